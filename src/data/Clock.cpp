@@ -1,0 +1,15 @@
+#include "data/Clock.h"
+
+namespace {
+std::optional<QDate> fixedToday;
+}
+
+QDate Today()
+{
+    return fixedToday ? *fixedToday : QDate::currentDate();
+}
+
+void SetFixedToday(std::optional<QDate> date)
+{
+    fixedToday = date;
+}

@@ -1,0 +1,362 @@
+#include "data/JetTranslator.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QSet>
+#include <optional>
+#include <vector>
+
+namespace {
+
+enum class Kind { Space, Word, Number, String, Bracketed, DateLiteral, Symbol };
+
+struct Token {
+    Kind kind;
+    QString text;   // as written, quotes and brackets included
+};
+
+bool isWordStart(QChar c)
+{
+    return c.isLetter() || c == QLatin1Char('_');
+}
+
+bool isWordPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+
+// Reads a run closed by `close`, where a doubled closing character stands for
+// itself (quoted texts). Returns the position after the close, or nullopt.
+std::optional<qsizetype> endOfQuoted(const QString &text, qsizetype start, QChar close, bool doubledEscapes)
+{
+    for (qsizetype i = start + 1; i < text.size(); ++i) {
+        if (text[i] != close)
+            continue;
+        if (doubledEscapes && i + 1 < text.size() && text[i + 1] == close) {
+            ++i;
+            continue;
+        }
+        return i + 1;
+    }
+    return std::nullopt;
+}
+
+struct Tokens {
+    std::vector<Token> list;
+    QString error;
+};
+
+Tokens tokenize(const QString &text)
+{
+    Tokens out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        qsizetype end = i + 1;
+        Kind kind = Kind::Symbol;
+        if (c.isSpace()) {
+            kind = Kind::Space;
+            while (end < text.size() && text[end].isSpace())
+                ++end;
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('[')
+                   || c == QLatin1Char('#')) {
+            const QChar close = c == QLatin1Char('[') ? QLatin1Char(']') : c;
+            const bool quoted = c == QLatin1Char('\'') || c == QLatin1Char('"');
+            const auto found = endOfQuoted(text, i, close, quoted);
+            if (!found) {
+                out.error = QStringLiteral("未結束的 %1：%2").arg(c).arg(text.mid(i, 40));
+                return out;
+            }
+            end = *found;
+            kind = quoted ? Kind::String : c == QLatin1Char('[') ? Kind::Bracketed : Kind::DateLiteral;
+        } else if (isWordStart(c)) {
+            kind = Kind::Word;
+            while (end < text.size() && isWordPart(text[end]))
+                ++end;
+        } else if (c.isDigit()) {
+            kind = Kind::Number;
+            while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.')))
+                ++end;
+        } else if (end < text.size()) {
+            static const QSet<QString> pairs{QStringLiteral("<>"), QStringLiteral("<="),
+                                             QStringLiteral(">="), QStringLiteral("!="),
+                                             QStringLiteral("||")};
+            if (pairs.contains(text.mid(i, 2)))
+                end = i + 2;
+        }
+        QString piece = text.mid(i, end - i);
+        // Jet reads a double-quoted text as a value, not as a name.
+        if (kind == Kind::String && c == QLatin1Char('"')) {
+            QString inner = piece.mid(1, piece.size() - 2);
+            inner.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            inner.replace(QStringLiteral("'"), QStringLiteral("''"));
+            piece = QLatin1Char('\'') + inner + QLatin1Char('\'');
+        }
+        out.list.push_back({kind, piece});
+        i = end;
+    }
+    return out;
+}
+
+bool isWord(const Token &token, const char *word)
+{
+    return token.kind == Kind::Word && token.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+
+bool isSymbol(const Token &token, const char *symbol)
+{
+    return token.kind == Kind::Symbol && token.text == QLatin1String(symbol);
+}
+
+// A column name, written plainly or in brackets.
+QString nameOf(const Token &token)
+{
+    if (token.kind == Kind::Bracketed)
+        return token.text.mid(1, token.text.size() - 2);
+    return token.kind == Kind::Word ? token.text : QString();
+}
+
+bool isDateColumn(const Token &token)
+{
+    return nameOf(token).compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0;
+}
+
+QString unquoted(const QString &quoted)
+{
+    QString inner = quoted.mid(1, quoted.size() - 2);
+    return inner.replace(QStringLiteral("''"), QStringLiteral("'"));
+}
+
+// Names that SQLite reads as keywords and so cannot stand bare after "Table.".
+bool isSqliteKeyword(const QString &word)
+{
+    static const QSet<QString> keywords = [] {
+        QSet<QString> set;
+        for (const char *k : {"ABORT", "ADD", "ALL", "ALTER", "AND", "AS", "ASC", "BETWEEN", "BY",
+                              "CASE", "CAST", "CHECK", "COLLATE", "COLUMN", "COMMIT", "CONSTRAINT",
+                              "CREATE", "CROSS", "DEFAULT", "DELETE", "DESC", "DISTINCT", "DROP",
+                              "ELSE", "END", "ESCAPE", "EXCEPT", "EXISTS", "FOREIGN", "FROM", "FULL",
+                              "GLOB", "GROUP", "HAVING", "IN", "INDEX", "INNER", "INSERT", "INTERSECT",
+                              "INTO", "IS", "ISNULL", "JOIN", "KEY", "LEFT", "LIKE", "LIMIT", "MATCH",
+                              "NATURAL", "NOT", "NOTNULL", "NULL", "OF", "OFFSET", "ON", "OR", "ORDER",
+                              "OUTER", "PRIMARY", "REFERENCES", "RIGHT", "ROLLBACK", "SELECT", "SET",
+                              "TABLE", "THEN", "TO", "TRANSACTION", "UNION", "UNIQUE", "UPDATE",
+                              "USING", "VALUES", "WHEN", "WHERE"})
+            set.insert(QString::fromLatin1(k));
+        return set;
+    }();
+    return keywords.contains(word.toUpper());
+}
+
+class Translator
+{
+public:
+    explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens))
+    {
+        for (size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind != Kind::Space)
+                significant_.push_back(i);
+    }
+
+    Translation run()
+    {
+        if (!keepOneStatement() || !storeDateValues() || !convertDateLiterals()
+            || !rewriteRightJoins())
+            return {false, {}, error_};
+        convertWords();
+        QString sql;
+        for (const Token &token : tokens_)
+            sql += token.text;
+        return {true, sql, {}};
+    }
+
+private:
+    Token &at(size_t significantIndex) { return tokens_[significant_[significantIndex]]; }
+
+    bool fail(const QString &message)
+    {
+        error_ = message;
+        return false;
+    }
+
+    bool keepOneStatement()
+    {
+        for (size_t s = 0; s < significant_.size(); ++s) {
+            if (!isSymbol(at(s), ";"))
+                continue;
+            if (s + 1 < significant_.size())
+                return fail(QStringLiteral("一次只能執行一個 SQL 指令，分號之後還有：%1")
+                                .arg(at(s + 1).text));
+            tokens_.resize(significant_[s]);
+            significant_.resize(s);
+        }
+        return true;
+    }
+
+    // A day given as a quoted text for the Date column of an INSERT or an
+    // UPDATE is stored in the canonical form, so comparisons, Max, Min and
+    // ORDER BY follow the calendar.
+    bool storeDateValues()
+    {
+        if (significant_.empty())
+            return true;
+        if (isWord(at(0), "INSERT"))
+            return storeInsertedDate();
+        if (isWord(at(0), "UPDATE"))
+            return storeUpdatedDate();
+        return true;
+    }
+
+    bool storeDay(Token &token)
+    {
+        const QString day = CanonicalDay(unquoted(token.text), true);
+        if (day.isEmpty())
+            return fail(QStringLiteral("不正確的日期：%1").arg(token.text));
+        token.text = QLatin1Char('\'') + day + QLatin1Char('\'');
+        return true;
+    }
+
+    // The significant positions of each comma-separated item of the
+    // parenthesised list that opens at `open`; the position after it too.
+    std::vector<std::vector<size_t>> listItems(size_t open, size_t *after)
+    {
+        std::vector<std::vector<size_t>> items(1);
+        int depth = 0;
+        for (size_t s = open; s < significant_.size(); ++s) {
+            const Token &token = at(s);
+            if (isSymbol(token, "(") && depth++ == 0)
+                continue;
+            if (isSymbol(token, ")") && --depth == 0) {
+                *after = s + 1;
+                return items;
+            }
+            if (depth == 1 && isSymbol(token, ","))
+                items.emplace_back();
+            else
+                items.back().push_back(s);
+        }
+        *after = significant_.size();
+        return {};
+    }
+
+    bool storeInsertedDate()
+    {
+        size_t open = 0;
+        while (open < significant_.size() && !isSymbol(at(open), "("))
+            ++open;
+        size_t afterColumns = 0;
+        const auto columns = listItems(open, &afterColumns);
+        if (afterColumns >= significant_.size() || !isWord(at(afterColumns), "VALUES"))
+            return true;
+        size_t afterValues = 0;
+        const auto values = listItems(afterColumns + 1, &afterValues);
+        for (size_t c = 0; c < columns.size() && c < values.size(); ++c) {
+            if (columns[c].size() == 1 && isDateColumn(at(columns[c][0])) && values[c].size() == 1
+                && at(values[c][0]).kind == Kind::String && !storeDay(at(values[c][0])))
+                return false;
+        }
+        return true;
+    }
+
+    bool storeUpdatedDate()
+    {
+        for (size_t s = 0; s + 2 < significant_.size(); ++s) {
+            if (isDateColumn(at(s)) && isSymbol(at(s + 1), "=") && at(s + 2).kind == Kind::String
+                && !storeDay(at(s + 2)))
+                return false;
+        }
+        return true;
+    }
+
+    bool convertDateLiterals()
+    {
+        for (Token &token : tokens_) {
+            if (token.kind != Kind::DateLiteral)
+                continue;
+            const QString day = CanonicalDay(token.text.mid(1, token.text.size() - 2), false);
+            if (day.isEmpty())
+                return fail(QStringLiteral("不正確的日期：%1").arg(token.text));
+            token = {Kind::String, QLatin1Char('\'') + day + QLatin1Char('\'')};
+        }
+        return true;
+    }
+
+    // This SQLite has no RIGHT JOIN: "FROM A RIGHT [OUTER] JOIN B" becomes
+    // "FROM B LEFT OUTER JOIN A", which keeps every row of B.
+    bool rewriteRightJoins()
+    {
+        for (size_t s = 0; s < significant_.size(); ++s) {
+            if (!isWord(at(s), "RIGHT"))
+                continue;
+            const size_t join = s + 1 < significant_.size() && isWord(at(s + 1), "OUTER") ? s + 2 : s + 1;
+            const bool simple = s >= 2 && isWord(at(s - 2), "FROM") && !nameOf(at(s - 1)).isEmpty()
+                && join + 1 < significant_.size() && isWord(at(join), "JOIN")
+                && !nameOf(at(join + 1)).isEmpty();
+            if (!simple)
+                return fail(QStringLiteral("不支援這種 RIGHT JOIN 寫法：%1").arg(at(s).text));
+            std::swap(at(s - 1).text, at(join + 1).text);
+            at(s).text = QStringLiteral("LEFT");
+            if (join == s + 1)
+                at(s).text += QStringLiteral(" OUTER");
+        }
+        return true;
+    }
+
+    void convertWords()
+    {
+        for (size_t s = 0; s < significant_.size(); ++s) {
+            Token &token = at(s);
+            if (token.kind != Kind::Word)
+                continue;
+            const bool qualified = s > 0 && isSymbol(at(s - 1), ".");
+            if (qualified) {
+                if (isSqliteKeyword(token.text))
+                    token.text = QLatin1Char('"') + token.text + QLatin1Char('"');
+            } else if (isWord(token, "True")) {
+                token.text = QStringLiteral("1");
+            } else if (isWord(token, "False")) {
+                token.text = QStringLiteral("0");
+            }
+        }
+    }
+
+    std::vector<Token> tokens_;
+    std::vector<size_t> significant_;
+    QString error_;
+};
+
+int monthEndByRule(int year, int month)
+{
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && year % 4 == 0 ? 29 : days[month - 1];
+}
+
+} // namespace
+
+QString CanonicalDay(const QString &yearMonthDay, bool calendarOnly)
+{
+    static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})/([0-9]{1,2})/([0-9]{1,2})$"));
+    const QRegularExpressionMatch match = form.match(yearMonthDay);
+    if (!match.hasMatch())
+        return {};
+    const int year = match.captured(1).toInt();
+    const int month = match.captured(2).toInt();
+    const int day = match.captured(3).toInt();
+    if (year < 1 || month < 1 || month > 12 || day < 1)
+        return {};
+    const int last = calendarOnly ? QDate(year, month, 1).daysInMonth() : monthEndByRule(year, month);
+    if (day > last)
+        return {};
+    return QStringLiteral("%1-%2-%3")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'));
+}
+
+Translation TranslateJet(const QString &jet)
+{
+    Tokens tokens = tokenize(jet);
+    if (!tokens.error.isEmpty())
+        return {false, {}, tokens.error};
+    return Translator(std::move(tokens.list)).run();
+}

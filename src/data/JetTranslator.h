@@ -1,0 +1,21 @@
+#pragma once
+// Turns the Jet-dialect statement texts the program builds into the SQLite
+// the store runs. It works on tokens, so a value can never be mistaken for
+// syntax: a "#" or "True" inside a quoted text stays text.
+
+#include <QString>
+
+struct Translation {
+    bool ok = false;
+    QString sql;     // the SQLite text when ok
+    QString error;   // what was refused, naming the offending piece
+};
+
+Translation TranslateJet(const QString &jet);
+
+// The canonical stored form of a day, "yyyy-mm-dd", from a year/month/day
+// text with "/" and one- or two-digit month and day. Empty when the text is
+// not such a day. With calendarOnly false, February 29 is accepted in every
+// year divisible by 4 as the program's month-end rule has it; such a text
+// only ever bounds a range and compares correctly as text.
+QString CanonicalDay(const QString &yearMonthDay, bool calendarOnly);

@@ -1,0 +1,13 @@
+#include "app/startup/Main.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumbrix"));
+    const int status = Main();
+    if (status != 0 || QApplication::topLevelWidgets().isEmpty())
+        return status;
+    return QApplication::exec();
+}

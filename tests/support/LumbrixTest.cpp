@@ -1,0 +1,68 @@
+#include "LumbrixTest.h"
+
+#include "app/ProgramFolder.h"
+#include "data/Clock.h"
+#include "data/ProgramState.h"
+#include "data/modSQL.h"
+
+#include <QFile>
+#include <QSettings>
+
+void MessageRecorder::Install()
+{
+    SetMessageHandler([this](const MessageRequest &request) {
+        shown.push_back(request);
+        if (answers.empty())
+            return MsgAnswer::Ok;
+        const MsgAnswer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+}
+
+QStringList MessageRecorder::Texts() const
+{
+    QStringList texts;
+    for (const MessageRequest &request : shown)
+        texts << request.text;
+    return texts;
+}
+
+void LumbrixTest::SetUp()
+{
+    ASSERT_TRUE(dir_.isValid());
+    ResetProgramState();
+    gAppTitle = QStringLiteral("Lumbrix");
+    SetFixedToday(std::nullopt);
+    qputenv("LUMBRIX_HOME", dir_.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + QStringLiteral("/settings"));
+    messages.Install();
+}
+
+void LumbrixTest::TearDown()
+{
+    ResetProgramState();
+    SetFixedToday(std::nullopt);
+    SetMessageHandler({});
+}
+
+void LumbrixTest::MakeBook(const QString &name)
+{
+    const QString target = dir_.path() + QStringLiteral("/") + name + QStringLiteral(".mdb");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(ShareFolder() + QStringLiteral("/Lumbrix_template"), target))
+        << "template missing under " << ShareFolder().toStdString();
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+bool LumbrixTest::OpenBook(const QString &name)
+{
+    gDBName = name;
+    return CreateConnection();
+}
+
+void LumbrixTest::MakeAndOpenBook(const QString &name)
+{
+    MakeBook(name);
+    ASSERT_TRUE(OpenBook(name)) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}

@@ -1,0 +1,44 @@
+#pragma once
+// What every test starts from: a private program folder and settings file,
+// the program-wide values at their starting state, a message seam that
+// records every box and answers it, and a way to make and open fixture books.
+
+#include "app/MessageBox.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+class MessageRecorder
+{
+public:
+    std::vector<MessageRequest> shown;
+    // Answers given in order; Ok once they run out.
+    std::deque<MsgAnswer> answers;
+
+    void Install();
+    QStringList Texts() const;
+    void Clear() { shown.clear(); }
+};
+
+class LumbrixTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString Folder() const { return dir_.path(); }
+    // Copies the template into the program folder as NAME.mdb.
+    void MakeBook(const QString &name);
+    // Sets gDBName and opens gConn on it; the book must exist.
+    bool OpenBook(const QString &name);
+    // MakeBook then OpenBook.
+    void MakeAndOpenBook(const QString &name = QStringLiteral("Home"));
+
+    MessageRecorder messages;
+
+private:
+    QTemporaryDir dir_;
+};
