@@ -1,0 +1,72 @@
+#include "ui/main/BrowserPane.h"
+
+#include "app/ProgramFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString ResolveLocalFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile())
+        return info.absoluteFilePath();
+    const QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.absoluteFilePath(name);
+    }
+    return {};
+}
+
+namespace {
+
+// Links written in another letter case than the file they lead to are
+// followed to that file, as they would be on a case-blind file system.
+QUrl resolved(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return url;
+    const QString file = ResolveLocalFile(url.toLocalFile());
+    if (file.isEmpty())
+        return url;
+    QUrl result = QUrl::fromLocalFile(file);
+    result.setFragment(url.fragment());
+    return result;
+}
+
+} // namespace
+
+BrowserPane::BrowserPane(QWidget *parent) : QTextBrowser(parent)
+{
+    setOpenLinks(true);
+    setOpenExternalLinks(false);
+}
+
+void BrowserPane::Navigate(const QString &target)
+{
+    if (target == QLatin1String("about:blank")) {
+        setSource(QUrl());
+        clear();
+        emit DocumentComplete();
+        return;
+    }
+    setSource(QUrl::fromLocalFile(RealPath(target)));
+}
+
+QString BrowserPane::LocationURL() const
+{
+    const QUrl shown = source();
+    return shown.isEmpty() ? QStringLiteral("about:blank") : shown.toString();
+}
+
+void BrowserPane::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
+{
+    QTextBrowser::doSetSource(resolved(name), type);
+    if (!name.isEmpty())
+        emit DocumentComplete();
+}
+
+QVariant BrowserPane::loadResource(int type, const QUrl &name)
+{
+    return QTextBrowser::loadResource(type, resolved(name));
+}
