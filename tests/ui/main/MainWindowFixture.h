@@ -9,6 +9,13 @@
 #include "ui/main/EndProgram.h"
 
 #include <QString>
+#include <ostream>
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class MainWindowFixture : public LumbrixTest
 {
