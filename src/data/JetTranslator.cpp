@@ -151,17 +151,14 @@ bool isSqliteKeyword(const QString &word)
 class Translator
 {
 public:
-    explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens))
-    {
-        for (size_t i = 0; i < tokens_.size(); ++i)
-            if (tokens_[i].kind != Kind::Space)
-                significant_.push_back(i);
-    }
+    explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens)) { reindex(); }
 
     Translation run()
     {
-        if (!keepOneStatement() || !storeDateValues() || !convertDateLiterals()
-            || !rewriteRightJoins())
+        if (!keepOneStatement())
+            return {false, {}, error_};
+        unqualifySetColumns();
+        if (!storeDateValues() || !convertDateLiterals() || !rewriteRightJoins())
             return {false, {}, error_};
         convertWords();
         QString sql;
@@ -172,6 +169,14 @@ public:
 
 private:
     Token &at(size_t significantIndex) { return tokens_[significant_[significantIndex]]; }
+
+    void reindex()
+    {
+        significant_.clear();
+        for (size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind != Kind::Space)
+                significant_.push_back(i);
+    }
 
     bool fail(const QString &message)
     {
@@ -191,6 +196,36 @@ private:
             significant_.resize(s);
         }
         return true;
+    }
+
+    // This SQLite takes no table name before a column being set:
+    // "UPDATE Account SET Account.Name = 'x'" becomes "... SET Name = 'x'".
+    void unqualifySetColumns()
+    {
+        if (significant_.size() < 3 || !isWord(at(0), "UPDATE") || !isWord(at(2), "SET"))
+            return;
+        const QString table = nameOf(at(1));
+        if (table.isEmpty())
+            return;
+        std::vector<size_t> dropped;
+        int depth = 0;
+        bool itemStart = true;
+        for (size_t s = 3; s < significant_.size(); ++s) {
+            const Token &token = at(s);
+            if (depth == 0 && isWord(token, "WHERE"))
+                break;
+            if (itemStart && s + 1 < significant_.size() && isSymbol(at(s + 1), ".")
+                && nameOf(token).compare(table, Qt::CaseInsensitive) == 0)
+                dropped.insert(dropped.end(), {significant_[s], significant_[s + 1]});
+            itemStart = depth == 0 && isSymbol(token, ",");
+            if (isSymbol(token, "("))
+                ++depth;
+            else if (isSymbol(token, ")"))
+                --depth;
+        }
+        for (auto position = dropped.rbegin(); position != dropped.rend(); ++position)
+            tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(*position));
+        reindex();
     }
 
     // A day given as a quoted text for the Date column of an INSERT or an
