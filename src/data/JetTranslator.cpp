@@ -151,14 +151,17 @@ bool isSqliteKeyword(const QString &word)
 class Translator
 {
 public:
-    explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens)) { reindex(); }
+    explicit Translator(std::vector<Token> tokens) : tokens_(std::move(tokens))
+    {
+        for (size_t i = 0; i < tokens_.size(); ++i)
+            if (tokens_[i].kind != Kind::Space)
+                significant_.push_back(i);
+    }
 
     Translation run()
     {
-        if (!keepOneStatement())
-            return {false, {}, error_};
-        unqualifySetColumns();
-        if (!storeDateValues() || !convertDateLiterals() || !rewriteRightJoins())
+        if (!keepOneStatement() || !storeDateValues() || !convertDateLiterals()
+            || !rewriteRightJoins())
             return {false, {}, error_};
         convertWords();
         QString sql;
@@ -170,12 +173,12 @@ public:
 private:
     Token &at(size_t significantIndex) { return tokens_[significant_[significantIndex]]; }
 
-    void reindex()
+    QString textFrom(size_t significantIndex) const
     {
-        significant_.clear();
-        for (size_t i = 0; i < tokens_.size(); ++i)
-            if (tokens_[i].kind != Kind::Space)
-                significant_.push_back(i);
+        QString text;
+        for (size_t i = significant_[significantIndex]; i < tokens_.size(); ++i)
+            text += tokens_[i].text;
+        return text;
     }
 
     bool fail(const QString &message)
@@ -190,42 +193,11 @@ private:
             if (!isSymbol(at(s), ";"))
                 continue;
             if (s + 1 < significant_.size())
-                return fail(QStringLiteral("一次只能執行一個 SQL 指令，分號之後還有：%1")
-                                .arg(at(s + 1).text));
+                return fail(QStringLiteral("一次只能執行一個 SQL 指令，分號之後還有：%1").arg(textFrom(s + 1)));
             tokens_.resize(significant_[s]);
             significant_.resize(s);
         }
         return true;
-    }
-
-    // This SQLite takes no table name before a column being set:
-    // "UPDATE Account SET Account.Name = 'x'" becomes "... SET Name = 'x'".
-    void unqualifySetColumns()
-    {
-        if (significant_.size() < 3 || !isWord(at(0), "UPDATE") || !isWord(at(2), "SET"))
-            return;
-        const QString table = nameOf(at(1));
-        if (table.isEmpty())
-            return;
-        std::vector<size_t> dropped;
-        int depth = 0;
-        bool itemStart = true;
-        for (size_t s = 3; s < significant_.size(); ++s) {
-            const Token &token = at(s);
-            if (depth == 0 && isWord(token, "WHERE"))
-                break;
-            if (itemStart && s + 1 < significant_.size() && isSymbol(at(s + 1), ".")
-                && nameOf(token).compare(table, Qt::CaseInsensitive) == 0)
-                dropped.insert(dropped.end(), {significant_[s], significant_[s + 1]});
-            itemStart = depth == 0 && isSymbol(token, ",");
-            if (isSymbol(token, "("))
-                ++depth;
-            else if (isSymbol(token, ")"))
-                --depth;
-        }
-        for (auto position = dropped.rbegin(); position != dropped.rend(); ++position)
-            tokens_.erase(tokens_.begin() + static_cast<std::ptrdiff_t>(*position));
-        reindex();
     }
 
     // A day given as a quoted text for the Date column of an INSERT or an
@@ -237,9 +209,34 @@ private:
             return true;
         if (isWord(at(0), "INSERT"))
             return storeInsertedDate();
-        if (isWord(at(0), "UPDATE"))
+        if (isWord(at(0), "UPDATE")) {
+            unqualifyAssignedColumns();
             return storeUpdatedDate();
+        }
         return true;
+    }
+
+    // SQLite wants bare column names left of "=" in SET ("SET Account.Name =
+    // ..." is a syntax error there); the table is the one being updated.
+    void unqualifyAssignedColumns()
+    {
+        bool inSet = false;
+        for (size_t s = 0; s + 3 < significant_.size(); ++s) {
+            if (isWord(at(s), "SET")) {
+                inSet = true;
+            } else if (isWord(at(s), "WHERE")) {
+                return;
+            }
+            const bool startsTarget = isWord(at(s), "SET") || isSymbol(at(s), ",");
+            if (!inSet || !startsTarget || !isSymbol(at(s + 2), ".") || s + 4 >= significant_.size()
+                || !isSymbol(at(s + 4), "="))
+                continue;
+            at(s + 1).text.clear();
+            at(s + 2).text.clear();
+            Token &column = at(s + 3);
+            if (column.kind == Kind::Word && isSqliteKeyword(column.text))
+                column.text = QLatin1Char('"') + column.text + QLatin1Char('"');
+        }
     }
 
     bool storeDay(Token &token)
