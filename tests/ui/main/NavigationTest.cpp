@@ -213,6 +213,7 @@ TEST_F(NavigationTest, EditingTheLabelInPlaceStoresTheName)
     editor->setText(QStringLiteral("新卡"));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
     QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();   // the view commits on its next turn
     EXPECT_EQ(food->text(0), QStringLiteral("新卡"));
     EXPECT_EQ(StoredName(3), QStringLiteral("新卡"));
 }
