@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QShowEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -269,6 +270,17 @@ MainPanes frmMain::Panes() const
     panes.chartSpace = chartSpace_;
     panes.browser = browser_;
     return panes;
+}
+
+void frmMain::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (frameAccounted_ || windowState() != Qt::WindowNoState)
+        return;
+    frameAccounted_ = true;
+    const QSize frame = frameGeometry().size() - size();
+    if (!frame.isEmpty())
+        resize(size() - frame);
 }
 
 bool frmMain::event(QEvent *event)

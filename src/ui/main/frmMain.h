@@ -68,6 +68,7 @@ public:
 protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -101,6 +102,8 @@ private:
     QTimer *clock_ = nullptr;
 
     bool SplitterMoving = false;
+    // The stored size is the outer one; the frame is only known once shown.
+    bool frameAccounted_ = false;
     // The layout in twips, kept apart from the pixel geometry so that a
     // position survives the rounding to whole pixels.
     double gripLeft_ = 0;

@@ -1,0 +1,239 @@
+#include "MainWindowFixture.h"
+
+#include "app/ProgramFolder.h"
+#include "app/Settings.h"
+#include "charts/ChartSpace.h"
+#include "data/Connection.h"
+#include "ui/main/BrowserPane.h"
+#include "ui/main/NavigationTree.h"
+#include "ui/main/TransactionListView.h"
+#include "ui/main/Twips.h"
+#include "ui/main/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QToolBar>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class WindowFrameTest : public MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    frmMain &Open()
+    {
+        window = std::make_unique<frmMain>();
+        return *window;
+    }
+
+    // A window of WIDTH twips, shown so that its geometry is real.
+    frmMain &OpenShown(double width)
+    {
+        Open();
+        window->show();
+        const int frame = window->frameGeometry().width() - window->width();
+        window->resize(TwipsToPixels(window.get(), width) - frame, window->height());
+        QApplication::processEvents();
+        return *window;
+    }
+
+    int Pixels(double twips) const { return TwipsToPixels(window.get(), twips); }
+
+    static bool Stored(const char *key) { return GetSetting(QLatin1String(key)).isValid(); }
+
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace
+
+TEST_F(WindowFrameTest, WithoutStoredSettingsTheWindowOpensAtItsDefaults)
+{
+    Open();
+    EXPECT_EQ(window->pos(), QPoint(Pixels(1000), Pixels(1000)));
+    EXPECT_EQ(window->size(), QSize(Pixels(6500), Pixels(6500)));
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    EXPECT_FLOAT_EQ(window->TreeViewWidth(), 2400);
+    EXPECT_EQ(window->TreeView()->width(), Pixels(2400));
+    EXPECT_TRUE(gConn != nullptr);
+}
+
+TEST_F(WindowFrameTest, ArrangeControlsClampsTheTreeWidthAndPlacesThePanesBesideIt)
+{
+    OpenShown(9000);
+    const float width = window->WindowWidth();
+    const struct {
+        float asked;
+        float kept;
+    } cases[] = {{100, 2000}, {1999, 2000}, {4000, 4000}, {8000, width - 1500}};
+    for (const auto &c : cases) {
+        float x = c.asked;
+        window->ArrangeControls(x);
+        EXPECT_FLOAT_EQ(x, c.kept) << c.asked;
+        EXPECT_EQ(window->TreeView()->width(), Pixels(c.kept));
+        for (QWidget *pane : {static_cast<QWidget *>(window->ListView()), static_cast<QWidget *>(window->IE())}) {
+            EXPECT_EQ(pane->x(), Pixels(c.kept + 40)) << c.asked;
+            EXPECT_NEAR(pane->width(), Pixels(width - (c.kept + 140)), 1) << c.asked;
+            EXPECT_EQ(pane->y(), window->TreeView()->y());
+            EXPECT_EQ(pane->height(), window->TreeView()->height());
+        }
+        EXPECT_EQ(window->lblTitle(0)->width(), window->TreeView()->width());
+        EXPECT_EQ(window->lblTitle(1)->x(), Pixels(c.kept + 60));
+    }
+}
+
+TEST_F(WindowFrameTest, ANarrowWindowSnapsBackAndThenTheRightEdgeRuleWins)
+{
+    OpenShown(2000);
+    EXPECT_NEAR(window->WindowWidth(), 3000, TwipsPerPixel(window.get()));
+    float x = 2400;
+    window->ArrangeControls(x);
+    EXPECT_NEAR(x, window->WindowWidth() - 1500, 0.01);
+}
+
+TEST_F(WindowFrameTest, SplitterBarStopsFiveHundredFromEachEdgeAndTheTreeIsClampedOnRelease)
+{
+    OpenShown(9000);
+    const float width = window->WindowWidth();
+    const struct {
+        float dragTo;   // window position the mouse is dragged to
+        float barLeft;
+        float treeWidth;
+    } cases[] = {
+        {-3000, 500, 2000},
+        {20000, width - 500, width - 1500},
+        {3000, 3000, 3000},
+    };
+    for (const auto &c : cases) {
+        // Mouse positions are relative to the grab area, which starts where
+        // the tree ends.
+        const float moveBy = c.dragTo - window->TreeViewWidth();
+        window->imgSplitter_MouseDown(Qt::LeftButton, {}, 0, 0);
+        EXPECT_TRUE(window->picSplitter()->isVisibleTo(window.get()));
+        window->imgSplitter_MouseMove(Qt::LeftButton, {}, moveBy, 10);
+        EXPECT_EQ(window->picSplitter()->x(), Pixels(c.barLeft)) << c.dragTo;
+        window->imgSplitter_MouseUp(Qt::LeftButton, {}, moveBy, 10);
+        EXPECT_FALSE(window->picSplitter()->isVisibleTo(window.get()));
+        EXPECT_FLOAT_EQ(window->TreeViewWidth(), c.treeWidth) << c.dragTo;
+    }
+    // Without a press the bar does not follow the mouse.
+    window->imgSplitter_MouseMove(Qt::NoButton, {}, -5000, 0);
+    EXPECT_FLOAT_EQ(window->TreeViewWidth(), 3000);
+}
+
+TEST_F(WindowFrameTest, ClosingInTheNormalStateSavesThePlacementAndClosesTheBook)
+{
+    OpenShown(9000);
+    window->move(Pixels(1500), Pixels(900));
+    float x = 3000;
+    window->ArrangeControls(x);
+    EXPECT_TRUE(window->close());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    const MessageRequest &question = messages.shown.front();
+    EXPECT_EQ(question.text, QStringLiteral("確定要結束 Lumbrix 1.0 ?"));
+    EXPECT_EQ(question.icon, MsgIcon::Question);
+    EXPECT_EQ(question.buttons, MsgButtons::OkCancel);
+    EXPECT_TRUE(question.cancelIsDefault);
+    EXPECT_EQ(question.title, QStringLiteral("Lumbrix"));
+    EXPECT_EQ(GetSetting(QStringLiteral("MainLeft")).toDouble(), 1500);
+    EXPECT_EQ(GetSetting(QStringLiteral("MainTop")).toDouble(), 900);
+    EXPECT_NEAR(GetSetting(QStringLiteral("MainWidth")).toDouble(), 9000, TwipsPerPixel(window.get()));
+    EXPECT_EQ(GetSetting(QStringLiteral("WindowState")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(GetSetting(QStringLiteral("TreeViewWidth")).toString(), QStringLiteral("3000"));
+    EXPECT_TRUE(Stored("PeriodMode"));
+    EXPECT_EQ(gConn, nullptr);
+
+    // The next window opens where this one was.
+    Open();
+    EXPECT_EQ(window->pos(), QPoint(Pixels(1500), Pixels(900)));
+    EXPECT_FLOAT_EQ(window->TreeViewWidth(), 3000);
+    // The stored size is the outer one, so the window does not grow by its
+    // frame from one run to the next.
+    window->show();
+    QApplication::processEvents();
+    EXPECT_NEAR(window->frameGeometry().width(), Pixels(9000), 1);
+}
+
+TEST_F(WindowFrameTest, ClosingMaximisedSavesOnlyTheStateAndTheTreeWidth)
+{
+    OpenShown(9000);
+    window->setWindowState(Qt::WindowMaximized);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->close());
+    EXPECT_EQ(GetSetting(QStringLiteral("WindowState")).toString(), QStringLiteral("2"));
+    EXPECT_TRUE(Stored("TreeViewWidth"));
+    for (const char *key : {"MainLeft", "MainTop", "MainWidth", "MainHeight"})
+        EXPECT_FALSE(Stored(key)) << key;
+
+    Open();
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+}
+
+TEST_F(WindowFrameTest, CancellingTheExitQuestionKeepsEverything)
+{
+    OpenShown(9000);
+    messages.answers.push_back(MsgAnswer::Cancel);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_NE(gConn, nullptr);
+    for (const char *key : {"MainLeft", "WindowState", "TreeViewWidth", "PeriodMode", "TodayFile"})
+        EXPECT_FALSE(Stored(key)) << key;
+}
+
+TEST_F(WindowFrameTest, TheStartPageFollowsTheDashboardTabLastViewed)
+{
+    const QString today = ProgramFolder() + QStringLiteral("/Today");
+    ASSERT_TRUE(QDir().mkpath(today));
+    for (const char *name : {"Today.htm", "ThisWeek.htm", "Other.htm"}) {
+        QFile page(today + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+        page.write("<html><body><a href=\"thisweek.htm\">week</a></body></html>");
+    }
+    Open();
+    TodayFile = QStringLiteral("unchanged");
+    window->IE()->Navigate(today + QStringLiteral("/Other.htm"));
+    EXPECT_EQ(TodayFile, QStringLiteral("unchanged"));
+    // The tab link writes the page in lower case; the file on disk is not.
+    window->IE()->Navigate(today + QStringLiteral("/thisweek.htm"));
+    EXPECT_EQ(TodayFile, today + QStringLiteral("/ThisWeek.htm"));
+    window->IE()->Navigate(today + QStringLiteral("/Today.htm"));
+    EXPECT_EQ(TodayFile, today + QStringLiteral("/Today.htm"));
+    window->IE()->Navigate(QStringLiteral("about:blank"));
+    EXPECT_EQ(TodayFile, today + QStringLiteral("/Today.htm"));
+}
+
+TEST_F(WindowFrameTest, ToolbarMenusAndControlsCarryTheirNamesAndTexts)
+{
+    Open();
+    QStringList toolTips;
+    for (QAction *action : window->ToolBar()->actions())
+        toolTips << action->objectName() + QLatin1Char('=') + action->toolTip();
+    EXPECT_EQ(toolTips, QStringList({"NewAccount=新增帳戶", "NewTransaction=新增交易", "SetPeriod=設定顯示交易期間",
+                                     "Help=說明", "About=關於 Lumbrix", "ChangeDB=變更登入檔案", "Exit=離開"}));
+    for (QAction *action : window->ToolBar()->actions())
+        EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
+
+    QStringList items;
+    for (QAction *action : window->mnuPopupTV()->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, QStringList({"新增帳戶...", "修改帳戶...", "刪除帳戶", "-", "新增一筆支出...", "新增一筆收入..."}));
+    EXPECT_EQ(window->mnuPopupLV()->actions().size(), 8);
+
+    for (QWidget *control : window->findChildren<QWidget *>()) {
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+    }
+    // The chart pane never shows a context menu.
+    EXPECT_EQ(window->Chart()->contextMenuPolicy(), Qt::PreventContextMenu);
+}
