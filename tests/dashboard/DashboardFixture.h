@@ -1,6 +1,6 @@
 #pragma once
-// A fixture book on a fixed day (Thursday 2005/01/27, in a 31-day month,
-// week 2005/01/23 to 2005/01/29), with the shipped Today files installed.
+// A fixture book on a fixed day (Thursday 2005/03/17, in a 31-day month,
+// week 2005/03/13 to 2005/03/19), with the shipped Today files installed.
 
 #include "LumbrixTest.h"
 
@@ -14,7 +14,7 @@ class DashboardTest : public LumbrixTest
 protected:
     void SetUp() override;
 
-    static QDate FixedToday() { return QDate(2005, 1, 27); }
+    static QDate FixedToday() { return QDate(2005, 3, 17); }
 
     // The new account's ID.
     QString AddAccount(const QString &catalog, const QString &name, const QString &budget);

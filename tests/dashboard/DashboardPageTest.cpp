@@ -13,7 +13,7 @@
 namespace {
 
 // The today page of a book with one expense account of monthly budget 3100
-// (100 a day in January) that spent 80 today.
+// (100 a day in March) that spent 80 today.
 const char *const kTodayPage = R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0 Transitional//EN">
 <HTML><HEAD>
 <META http-equiv=Content-Type content="text/html; charset=big-5">
@@ -113,8 +113,8 @@ QStringList expectedLines(const char *page)
 TEST_F(DashboardTest, TodayPageIsWrittenLineForLineInBig5WithCrLf)
 {
     const QString meals = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐費"), QStringLiteral("3100"));
-    AddExpense(meals, QStringLiteral("2005/01/27"), QStringLiteral("80"));
-    AddExpense(meals, QStringLiteral("2005/01/26"), QStringLiteral("500"));
+    AddExpense(meals, QStringLiteral("2005/03/17"), QStringLiteral("80"));
+    AddExpense(meals, QStringLiteral("2005/03/16"), QStringLiteral("500"));
 
     QString error;
     ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/Today")));
