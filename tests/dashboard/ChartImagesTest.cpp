@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
 #include <QWidget>
 #include <map>
@@ -30,6 +31,19 @@ void expectGif300x150(const QString &path)
     QImageReader reader(path);
     EXPECT_EQ(reader.format(), QByteArray("gif")) << path.toStdString();
     EXPECT_EQ(reader.size(), QSize(300, 150)) << path.toStdString();
+}
+
+// Bars, labels and axis need more than the ground's one colour.
+bool hasDrawing(const QString &path)
+{
+    const QImage image(path);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -91,6 +105,8 @@ TEST_F(ChartImagesTest, EachImageChartsItsOwnRangeAndIsWrittenAsGif)
         EXPECT_EQ(chart.SeriesCollection.at(0).DataLabelsCollection.at(0).Separator, QStringLiteral(" - "));
         EXPECT_EQ(chartTotals(chart), c.totals);
         expectGif300x150(Folder() + QStringLiteral("/Today/") + c.file);
+        if (!c.totals.empty())
+            EXPECT_TRUE(hasDrawing(Folder() + QStringLiteral("/Today/") + c.file));
     }
     EXPECT_TRUE(messages.shown.empty());
 }

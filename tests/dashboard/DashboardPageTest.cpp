@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <filesystem>
 
 namespace {
@@ -206,4 +207,14 @@ TEST(HtmlTextTest, EscapesTheFourMarkupCharactersOnly)
 {
     EXPECT_EQ(HtmlEscape(QStringLiteral("a&b<c>d\"e'f 收")), QStringLiteral("a&amp;b&lt;c&gt;d&quot;e'f 收"));
     EXPECT_EQ(HtmlEscape(QStringLiteral("&amp;")), QStringLiteral("&amp;amp;"));
+}
+
+TEST_F(DashboardTest, WaitingPageAndBudgetMarksShipWithTheProgram)
+{
+    for (const char *mark : {"Good.gif", "warning.gif", "poor.gif"}) {
+        QImageReader reader(Folder() + QStringLiteral("/Today/") + QLatin1String(mark));
+        EXPECT_EQ(reader.format(), QByteArray("gif")) << mark;
+        EXPECT_FALSE(reader.read().isNull()) << mark;
+    }
+    EXPECT_TRUE(QFile::exists(Folder() + QStringLiteral("/Today/waiting.htm")));
 }
