@@ -1,9 +1,11 @@
 #include "DashboardFixture.h"
 
+#include "app/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "dashboard/ChartImages.h"
 #include "dashboard/modToday.h"
 #include "data/ProgramState.h"
+#include "data/modSQL.h"
 #include "ui/main/BrowserPane.h"
 #include "ui/main/MainPanes.h"
 
@@ -160,4 +162,38 @@ TEST_F(ChartImagesTest, UnwritableTodayFolderIsReportedOnceAndTheProgramGoesOn)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("ShowToday()")));
+}
+
+TEST_F(ChartImagesTest, FailedStatementIsReportedByItsProcedureAndAnEmptyChartStillWritten)
+{
+    struct Case {
+        DashboardPage page;
+        ChartImageKind kind;
+        const char *procedure;
+        const char *message;
+    };
+    const Case cases[] = {
+        {DashboardPage::Today, ChartImageKind::Revenue, "ExportTodayRevenueBarChart()", "取得收入帳戶總計失敗！"},
+        {DashboardPage::ThisWeek, ChartImageKind::Revenue, "ExportThisWeekRevenueBarChart()", "取得本週收入帳戶總計失敗！"},
+        {DashboardPage::ThisMonth, ChartImageKind::Revenue, "ExportThisMonthRevenueBarChart()", "取得本月收入帳戶總計失敗！"},
+        {DashboardPage::ThisYear, ChartImageKind::Revenue, "ExportThisYearRevenueBarChart()", "取得今年收入帳戶總計失敗！"},
+        {DashboardPage::Today, ChartImageKind::Expense, "ExportTodayExpenseBarChart()", "取得支出帳戶總計失敗！"},
+        {DashboardPage::ThisWeek, ChartImageKind::Expense, "ExportThisWeekExpenseBarChart()", "取得本週支出帳戶總計失敗！"},
+        {DashboardPage::ThisMonth, ChartImageKind::Expense, "ExportThisMonthExpenseBarChart()", "取得本月支出帳戶總計失敗！"},
+        {DashboardPage::ThisYear, ChartImageKind::Expense, "ExportThisYearExpenseBarChart()", "取得今年支出帳戶總計失敗！"},
+    };
+    // Without the book every statement fails.
+    CloseConnection();
+    ChartSpace space;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        messages.Clear();
+        QString error;
+        EXPECT_TRUE(ExportDashboardChart(space, c.page, c.kind, error));
+        EXPECT_EQ(ErrorMessageText(QLatin1String(c.procedure), QStringLiteral("modToday"), AppErrorNumber,
+                                   QString::fromUtf8(c.message)),
+                  messages.Texts().value(messages.Texts().size() - 1));
+        ASSERT_EQ(space.ChartCount(), 1);
+        EXPECT_TRUE(space.Charts(0).Categories.isEmpty());
+    }
 }
