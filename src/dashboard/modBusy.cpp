@@ -5,6 +5,7 @@
 #include "ui/main/BrowserPane.h"
 #include "ui/main/MainPanes.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace {
@@ -60,6 +61,10 @@ void ShowWaiting(const MainPanes &panes, bool show)
         setShown(panes.browser, true);
         if (panes.browser)
             panes.browser->Navigate(ProgramFolder() + QStringLiteral("/Today/waiting.htm"));
+        // The work that follows holds the one thread: let the panes lay
+        // themselves out and paint the waiting page now, without taking any
+        // input the disabled controls would otherwise have refused.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return;
     }
 
