@@ -6,6 +6,7 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
+#include "dashboard/BudgetFormat.h"
 #include "ui/main/AccountName.h"
 #include "ui/main/EndProgram.h"
 #include "ui/main/TransactionListModel.h"
@@ -73,7 +74,7 @@ QString text(const QVariant &value)
     return value.isValid() ? value.toString() : QString();
 }
 
-// Amounts are whole currency units on screen; halves go away from zero.
+// The total adds each amount as the whole number its row shows.
 qint64 wholeAmount(double amount)
 {
     return std::llround(amount);
@@ -166,15 +167,6 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
 }
 
 } // namespace
-
-QString FormatAmount(double amount)
-{
-    const qint64 whole = wholeAmount(amount);
-    QString digits = QString::number(whole < 0 ? -whole : whole);
-    for (qsizetype position = digits.size() - 3; position > 0; position -= 3)
-        digits.insert(position, QLatin1Char(','));
-    return whole < 0 ? QLatin1Char('-') + digits : digits;
-}
 
 bool InitColumnHeader(TransactionListModel &list, const QString &key, const QString &parentKey)
 {

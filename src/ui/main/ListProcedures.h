@@ -18,6 +18,3 @@ bool ListExpenseAll(TransactionListModel &list, const QString &key, const QStrin
 bool ListExpenseAccount(TransactionListModel &list, const QString &key, const QString &parentKey);
 bool ListCreditcardAll(TransactionListModel &list, const QString &key, const QString &parentKey);
 bool ListCreditcardAccount(TransactionListModel &list, const QString &key, const QString &parentKey);
-
-// "###,###,###,###,##0": thousands separators, no decimals.
-QString FormatAmount(double amount);

@@ -5,12 +5,13 @@
 
 #include "app/ShowError.h"
 #include "charts/ChartSpace.h"
+#include "charts/modChart.h"
+#include "dashboard/modToday.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/main/AccountName.h"
-#include "ui/main/BrowserPane.h"
 #include "ui/main/EndProgram.h"
 #include "ui/main/ListProcedures.h"
 #include "ui/main/NavigationTree.h"
@@ -133,7 +134,7 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem *node)
     if (key == QLatin1String("Lumbrix")) {
         list.SetListTag(key);
     } else if (key == QLatin1String("Today")) {
-        browser_->Navigate(TodayFile);  // PENDING-DASHBOARD: ShowToday(Panes())
+        ShowToday(Panes());
     } else if (const auto catalog = catalogLists.constFind(key); catalog != catalogLists.constEnd()) {
         list.SetListTag(key);
         if (!InitColumnHeader(list, key, parentKey) || !(*catalog)(list, key, parentKey))
@@ -144,7 +145,7 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem *node)
         list.SetListTag(QStringLiteral("BudgetAll"));
     } else if (key == QLatin1String("Analysis")) {
         list.SetListTag(QStringLiteral("AnalysisAll"));
-        chartSpace_->Clear();
+        ClearChart(*chartSpace_);
     } else {
         if (!InitColumnHeader(list, key, parentKey))
             return;
@@ -160,9 +161,26 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem *node)
 
 void frmMain::RefreshChart(const QString &key)
 {
-    // PENDING-CHARTS: the table of chart procedures by key.
-    if (key == QLatin1String("RevenueExpensePieChart"))
-        chartSpace_->Clear();
+    using Procedure = void (*)(ChartSpace &);
+    static const QHash<QString, Procedure> procedures{
+        {QStringLiteral("RevenueExpenseBarChart"), BarChart_RevenueExpenseCreditcard},
+        {QStringLiteral("RevenueExpensePieChart"), ClearChart},
+        {QStringLiteral("ExpenseBarChart"), BarChart_Expense},
+        {QStringLiteral("ExpensePieChart"), PieChart_Expense},
+        {QStringLiteral("RevenueBarChart"), BarChart_Revenue},
+        {QStringLiteral("RevenuePieChart"), PieChart_Revenue},
+        {QStringLiteral("CreditcardBarChart"), BarChart_Creditcard},
+        {QStringLiteral("CreditcardPieChart"), PieChart_Creditcard},
+        {QStringLiteral("YearRevenueExpenseBarChart"), BarChart_YearRevenueExpenseCreditcard},
+        {QStringLiteral("YearRevenueBarChart"), BarChart_YearRevenue},
+        {QStringLiteral("YearExpenseBarChart"), BarChart_YearExpense},
+        {QStringLiteral("YearCreditcardBarChart"), BarChart_YearCreditcard},
+    };
+    // The line chart works behind the waiting page, so it needs every pane.
+    if (key == QLatin1String("RevenueExpenseLineChart"))
+        LineChart_RevenueExpenseCreditcard(Panes());
+    else if (const auto procedure = procedures.constFind(key); procedure != procedures.constEnd())
+        (*procedure)(*chartSpace_);
 }
 
 void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString)

@@ -157,16 +157,6 @@ TEST_F(ListTest, AStatementThatCannotRunIsReportedAndEndsTheProgram)
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得欄位標題資料失敗！")));
 }
 
-TEST(ListFormat, AmountsHaveThousandsSeparatorsAndNoDecimals)
-{
-    const std::pair<double, const char *> cases[] = {
-        {0, "0"}, {999, "999"}, {1000, "1,000"}, {1234567.4, "1,234,567"},
-        {2500.5, "2,501"}, {-1234.6, "-1,235"}, {123456789012.0, "123,456,789,012"},
-    };
-    for (const auto &[amount, text] : cases)
-        EXPECT_EQ(FormatAmount(amount), QString::fromUtf8(text)) << amount;
-}
-
 TEST(ListFormat, PeriodTitleNamesTheActivePeriod)
 {
     const struct {

@@ -4,6 +4,7 @@
 
 #include "LumbrixTest.h"
 
+#include "app/ProgramFolder.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
 #include "ui/main/EndProgram.h"
@@ -24,6 +25,7 @@ protected:
     {
         LumbrixTest::SetUp();
         SetEndProgramHandler([this] { ++programEnded; });
+        InstallProgramFiles();
         MakeBook(QStringLiteral("Home"));
         gDBName = QStringLiteral("Home");
     }

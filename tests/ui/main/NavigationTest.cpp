@@ -29,6 +29,9 @@ protected:
         window = std::make_unique<frmMain>();
         if (withRows)
             AddSampleRows();
+        // Main shows the window before Init, and the panes are switched as
+        // they are seen.
+        window->show();
         window->Init();
         return *window;
     }
@@ -121,6 +124,7 @@ TEST_F(NavigationTest, EachNodeShowsItsPaneAndTheRootLeavesThePanesAlone)
     Run(QStringLiteral("INSERT INTO Cata VALUES ('Billing', '帳單', 'Billing', 6)"));
     Run(QStringLiteral("INSERT INTO Cata VALUES ('Budget', '預算', 'Budget', 7)"));
     AddSampleRows();
+    window->show();
     window->Init();
     const struct {
         const char *key;
@@ -146,6 +150,9 @@ TEST_F(NavigationTest, EachNodeShowsItsPaneAndTheRootLeavesThePanesAlone)
             EXPECT_EQ(window->ListView()->Model().columnCount(), c.columns) << c.key;
         }
         EXPECT_EQ(LastNodeKey, QLatin1String(c.key));
+        if (QLatin1String(c.pane) == QLatin1String("chart"))
+            EXPECT_EQ(window->Chart()->ChartCount(), QLatin1String(c.key).endsWith(QLatin1String("BarChart")) ? 1 : 0)
+                << c.key;
     }
     EXPECT_EQ(programEnded, 0);
 }
@@ -280,8 +287,11 @@ TEST_F(NavigationTest, APendingTransactionRefreshesOnlyTheVisibleListOrChart)
 
     Click("ExpensePieChart");
     ASSERT_EQ(VisiblePane(), QStringLiteral("chart"));
+    ASSERT_EQ(window->Chart()->ChartCount(), 1);
+    window->Chart()->Clear();
     window->Form_Activate();
     EXPECT_FALSE(TransactionChanged);
+    EXPECT_EQ(window->Chart()->ChartCount(), 1);   // drawn again
     EXPECT_EQ(ListRows(), 0);   // the hidden list is not refilled
 
     Click("Revenue1");
