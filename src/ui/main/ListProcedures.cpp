@@ -90,6 +90,47 @@ ListRow totalRow(const QString &caption, double amount, bool red)
     return row;
 }
 
+// Positions of the columns a list reads, found once per statement rather
+// than by name on every row: a large book lists a hundred thousand rows.
+struct FieldPositions {
+    explicit FieldPositions(const RecordSet &records)
+    {
+        const QStringList &names = records.ColumnNames();
+        const auto find = [&names](const char *name) {
+            for (qsizetype at = 0; at < names.size(); ++at) {
+                if (names.at(at).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                    return static_cast<int>(at);
+            }
+            return -1;
+        };
+        id = find("Id");
+        date = find("Date");
+        amount = find("Amount");
+        description = find("Description");
+        accountName = find("AccountName");
+        typeName = find("TypeName");
+        type = find("Type");
+        paid = find("Paid");
+    }
+    int id, date, amount, description, accountName, typeName, type, paid;
+};
+
+QVariant valueAt(const std::vector<Field> &row, int position)
+{
+    return position < 0 || static_cast<size_t>(position) >= row.size() ? QVariant()
+                                                                       : row[static_cast<size_t>(position)].Value;
+}
+
+QString dateText(const QVariant &value)
+{
+    if (!value.isValid())
+        return {};
+    const QDate date = value.toDate();
+    const QChar zero(QLatin1Char('0'));
+    return QStringLiteral("%1/%2/%3").arg(date.year(), 4, 10, zero).arg(date.month(), 2, 10, zero)
+        .arg(date.day(), 2, 10, zero);
+}
+
 bool fill(const ListProcedure &procedure, TransactionListModel &list,
           const QString &key, const QString &parentKey)
 {
@@ -100,40 +141,42 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
         EndProgram();
         return false;
     }
+    const FieldPositions at(records);
     qint64 sum = 0;
     double unpaid = 0;
     std::vector<ListRow> rows;
     rows.reserve(static_cast<size_t>(records.RecordCount()) + 2);
-    while (!records.AtEOF()) {
+    for (int index = 0; index < records.RecordCount(); ++index) {
+        const std::vector<Field> &fields = records.Row(index);
         ListRow row;
-        row.tag = text(records.Fields(QStringLiteral("Id")).Value);
-        const QVariant date = records.Fields(QStringLiteral("Date")).Value;
-        row.cells << (date.isValid() ? date.toDate().toString(QStringLiteral("yyyy/MM/dd")) : QString());
-        const QVariant amount = records.Fields(QStringLiteral("Amount")).Value;
+        row.cells.reserve(2 + static_cast<qsizetype>(procedure.cells.size()));
+        row.tag = text(valueAt(fields, at.id));
+        row.cells << dateText(valueAt(fields, at.date));
+        const QVariant amount = valueAt(fields, at.amount);
         row.cells << QString();
         if (amount.isValid()) {
             row.cells[1] = FormatAmount(amount.toDouble());
             sum += wholeAmount(amount.toDouble());
         }
-        const QVariant type = records.Fields(QStringLiteral("Type")).Value;
-        const QVariant paid = records.Fields(QStringLiteral("Paid")).Value;
+        const QVariant type = valueAt(fields, at.type);
+        const QVariant paid = valueAt(fields, at.paid);
         const bool cash = text(type) == QLatin1String("0");
         for (const Cell cell : procedure.cells) {
             QString value;
             bool paidState = false;
             switch (cell) {
             case Cell::Description:
-                value = text(records.Fields(QStringLiteral("Description")).Value);
+                value = text(valueAt(fields, at.description));
                 break;
             case Cell::AccountName:
-                value = text(records.Fields(QStringLiteral("AccountName")).Value);
+                value = text(valueAt(fields, at.accountName));
                 break;
             case Cell::TypeName:
-                value = text(records.Fields(QStringLiteral("TypeName")).Value);
+                value = text(valueAt(fields, at.typeName));
                 break;
             case Cell::Payment:
                 if (type.isValid())
-                    value = cash ? QStringLiteral("現金") : text(records.Fields(QStringLiteral("TypeName")).Value);
+                    value = cash ? QStringLiteral("現金") : text(valueAt(fields, at.typeName));
                 break;
             case Cell::CardPaidState:
                 paidState = type.isValid() && !cash && paid.isValid();
@@ -153,7 +196,6 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
             row.cells << value;
         }
         rows.push_back(std::move(row));
-        records.MoveNext();
     }
     records.Close();
     if (procedure.cardTotals) {
