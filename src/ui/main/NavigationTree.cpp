@@ -12,6 +12,9 @@ NavigationTree::NavigationTree(QWidget *parent)
 {
     setColumnCount(1);
     header()->hide();
+    // Long captions scroll sideways instead of being cut.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     setItemDelegate(delegate_);
     // Only account nodes carry the editable flag, so only they are renamed.
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
