@@ -105,6 +105,17 @@ void NavigationTree::keyPressEvent(QKeyEvent *event)
         emit NodeClick(currentItem());
 }
 
+void NavigationTree::mousePressEvent(QMouseEvent *event)
+{
+    // The right button opens the popup for the node already selected; it
+    // must not move the selection away from the node whose view is shown.
+    if (event->button() == Qt::RightButton) {
+        event->accept();
+        return;
+    }
+    QTreeWidget::mousePressEvent(event);
+}
+
 void NavigationTree::mouseReleaseEvent(QMouseEvent *event)
 {
     QTreeWidget::mouseReleaseEvent(event);

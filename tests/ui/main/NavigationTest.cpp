@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QKeyEvent>
 #include <memory>
 
@@ -313,4 +314,30 @@ TEST_F(NavigationTest, ATreeThatCannotBeReadIsReportedAndEndsTheProgram)
     ASSERT_FALSE(messages.shown.empty());
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("InitTreeView()")));
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得 Catalog 資料失敗！")));
+}
+
+TEST_F(NavigationTest, ALeftClickShowsTheNodeAndARightClickLeavesTheSelectionAlone)
+{
+    Start();
+    NavigationTree *tree = window->TreeView();
+    const auto clickAt = [tree](QTreeWidgetItem *node, Qt::MouseButton button) {
+        const QRect rect = tree->visualItemRect(node);
+        // Near the caption's start: a wide caption's centre lies past the
+        // visible part of the tree.
+        const QPointF at(rect.left() + 30, rect.center().y());
+        QMouseEvent press(QEvent::MouseButtonPress, at, tree->viewport()->mapToGlobal(at), button, button, {});
+        QMouseEvent release(QEvent::MouseButtonRelease, at, tree->viewport()->mapToGlobal(at), button, {}, {});
+        QApplication::sendEvent(tree->viewport(), &press);
+        QApplication::sendEvent(tree->viewport(), &release);
+    };
+    QApplication::processEvents();
+    ASSERT_TRUE(tree->isEnabled());
+    clickAt(Node("Revenue"), Qt::LeftButton);
+    EXPECT_EQ(tree->SelectedNode(), Node("Revenue"));
+    EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue"));
+    EXPECT_EQ(ListRows(), 3);
+
+    clickAt(Node("Expense2"), Qt::RightButton);
+    EXPECT_EQ(tree->SelectedNode(), Node("Revenue"));
+    EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue"));
 }
