@@ -184,7 +184,12 @@ TEST_F(WindowFrameTest, CancellingTheExitQuestionKeepsEverything)
 {
     OpenShown(9000);
     messages.answers.push_back(MsgAnswer::Cancel);
-    EXPECT_FALSE(window->close());
+    // The toolbar's exit button asks the same question as closing does.
+    QAction *exit = window->ToolBar()->findChild<QAction *>(QStringLiteral("Exit"));
+    ASSERT_NE(exit, nullptr);
+    exit->trigger();
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("確定要結束 ")));
     EXPECT_TRUE(window->isVisible());
     EXPECT_NE(gConn, nullptr);
     for (const char *key : {"MainLeft", "WindowState", "TreeViewWidth", "PeriodMode", "TodayFile"})
