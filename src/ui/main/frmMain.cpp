@@ -129,6 +129,7 @@ void frmMain::createControls()
     treeView_->setAccessibleName(QStringLiteral("帳戶"));
     connect(treeView_, &NavigationTree::NodeClick, this, &frmMain::TreeView_NodeClick);
     connect(treeView_, &NavigationTree::DblClick, this, &frmMain::TreeView_DblClick);
+    connect(treeView_, &NavigationTree::RightButtonUp, this, &frmMain::TreeView_MouseUp);
     connect(treeView_->NameDelegate(), &LabelEditDelegate::AfterLabelEdit, this,
             [this](const QModelIndex &index, const QString &newString) {
                 TreeView_AfterLabelEdit(treeView_->itemFromIndex(index), newString);
@@ -137,6 +138,7 @@ void frmMain::createControls()
     listView_ = new TransactionListView(client);
     listView_->setObjectName(QStringLiteral("ListView"));
     listView_->setAccessibleName(QStringLiteral("交易明細"));
+    connect(listView_, &TransactionListView::RightButtonUp, this, &frmMain::ListView_MouseUp);
 
     chartSpace_ = new ChartSpace(client);
     chartSpace_->setObjectName(QStringLiteral("ChartSpace"));

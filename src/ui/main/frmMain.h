@@ -45,6 +45,11 @@ public:
     void TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString);
     void SetListViewTitle();
 
+    // Show the items of the list's or the tree's popup that fit the
+    // selection; false when no popup belongs to it.
+    bool PrepareListPopup();
+    bool PrepareTreePopup();
+
     // The splitter drag, X and Y in twips relative to the grab area.
     void imgSplitter_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
     void imgSplitter_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
@@ -81,6 +86,8 @@ private:
     bool Form_Unload();
     void IE_DocumentComplete();
     void TreeView_DblClick();
+    void ListView_MouseUp(const QPoint &position);
+    void TreeView_MouseUp(const QPoint &position);
     void ToolBar_ButtonClick(const QString &key);
     void addChartNodes();
     void place(QWidget *control, double left, double top, double width, double height) const;
