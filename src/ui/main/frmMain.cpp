@@ -296,11 +296,15 @@ bool frmMain::event(QEvent *event)
 void frmMain::Form_Activate()
 {
     if (AccountAdded) {
-        const QString key = ChangedAccountCatalog + ChangedAccountID;
-        treeView_->AddNode(ChangedAccountCatalog, key, ChangedAccountName,
-                           QStringLiteral("Account"), QStringLiteral("Account"));
-        if (QTreeWidgetItem *added = treeView_->Node(key))
-            treeView_->SelectNode(added);
+        // An account belongs under its catalog; without one there is no
+        // place for it in the tree.
+        if (!ChangedAccountCatalog.isEmpty()) {
+            const QString key = ChangedAccountCatalog + ChangedAccountID;
+            treeView_->AddNode(ChangedAccountCatalog, key, ChangedAccountName,
+                               QStringLiteral("Account"), QStringLiteral("Account"));
+            if (QTreeWidgetItem *added = treeView_->Node(key))
+                treeView_->SelectNode(added);
+        }
         AccountAdded = false;
     }
     if (AccountUpdated) {
