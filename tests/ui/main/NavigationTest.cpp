@@ -151,9 +151,10 @@ TEST_F(NavigationTest, EachNodeShowsItsPaneAndTheRootLeavesThePanesAlone)
             EXPECT_EQ(window->ListView()->Model().columnCount(), c.columns) << c.key;
         }
         EXPECT_EQ(LastNodeKey, QLatin1String(c.key));
-        if (QLatin1String(c.pane) == QLatin1String("chart"))
+        if (QLatin1String(c.pane) == QLatin1String("chart")) {
             EXPECT_EQ(window->Chart()->ChartCount(), QLatin1String(c.key).endsWith(QLatin1String("BarChart")) ? 1 : 0)
                 << c.key;
+        }
     }
     EXPECT_EQ(programEnded, 0);
 }

@@ -73,8 +73,9 @@ TEST_F(PopupMenuTest, TreePopupOffersWhatFitsTheSelectedNode)
     for (const auto &c : cases) {
         Select(c.key);
         EXPECT_EQ(window->PrepareTreePopup(), !c.items.isEmpty()) << c.key;
-        if (!c.items.isEmpty())
+        if (!c.items.isEmpty()) {
             EXPECT_EQ(Shown(window->mnuPopupTV()), c.items) << c.key;
+        }
     }
 }
 

@@ -236,8 +236,9 @@ TEST_F(WindowFrameTest, ToolbarMenusAndControlsCarryTheirNamesAndTexts)
     EXPECT_EQ(window->mnuPopupLV()->actions().size(), 8);
 
     for (QWidget *control : window->findChildren<QWidget *>()) {
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_")))
+        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))) {
             EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
+        }
     }
     // The chart pane never shows a context menu.
     EXPECT_EQ(window->Chart()->contextMenuPolicy(), Qt::PreventContextMenu);
