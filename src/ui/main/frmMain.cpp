@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 #include <QTime>
 #include <QTimer>
@@ -295,6 +296,9 @@ bool frmMain::event(QEvent *event)
 
 void frmMain::Form_Activate()
 {
+    if (activating_)
+        return;
+    const QScopedValueRollback<bool> busy(activating_, true);
     if (AccountAdded) {
         // An account belongs under its catalog; without one there is no
         // place for it in the tree.

@@ -109,6 +109,9 @@ private:
     QTimer *clock_ = nullptr;
 
     bool SplitterMoving = false;
+    // The line chart and the dashboard let window events run while they
+    // work; an activation then must not start the same refresh inside itself.
+    bool activating_ = false;
     // The stored size is the outer one; the frame is only known once shown.
     bool frameAccounted_ = false;
     // The layout in twips, kept apart from the pixel geometry so that a

@@ -317,7 +317,7 @@ TEST_F(NavigationTest, ATreeThatCannotBeReadIsReportedAndEndsTheProgram)
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得 Catalog 資料失敗！")));
 }
 
-TEST_F(NavigationTest, ALeftClickShowsTheNodeAndARightClickLeavesTheSelectionAlone)
+TEST_F(NavigationTest, ClicksAndKeysShowTheNodeAndARightClickLeavesTheSelectionAlone)
 {
     Start();
     NavigationTree *tree = window->TreeView();
@@ -341,4 +341,11 @@ TEST_F(NavigationTest, ALeftClickShowsTheNodeAndARightClickLeavesTheSelectionAlo
     clickAt(Node("Expense2"), Qt::RightButton);
     EXPECT_EQ(tree->SelectedNode(), Node("Revenue"));
     EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue"));
+
+    // Moving with the keyboard shows the node reached.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(tree, &down);
+    EXPECT_EQ(tree->SelectedNode(), Node("Revenue1"));
+    EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue1"));
+    EXPECT_EQ(ListRows(), 3);
 }
