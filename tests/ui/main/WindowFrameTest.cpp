@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QToolBar>
 #include <cmath>
 #include <memory>
@@ -130,6 +131,19 @@ TEST_F(WindowFrameTest, SplitterBarStopsFiveHundredFromEachEdgeAndTheTreeIsClamp
     // Without a press the bar does not follow the mouse.
     window->imgSplitter_MouseMove(Qt::NoButton, {}, -5000, 0);
     EXPECT_FLOAT_EQ(window->TreeViewWidth(), 3000);
+
+    // The same drag with the mouse on the grab area.
+    QWidget *grip = window->findChild<QWidget *>(QStringLiteral("imgSplitter"));
+    ASSERT_NE(grip, nullptr);
+    const auto send = [grip](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, grip->mapToGlobal(at), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(grip, &event);
+    };
+    send(QEvent::MouseButtonPress, {1, 10}, Qt::LeftButton);
+    send(QEvent::MouseMove, {-1000, 10}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {-1000, 10}, Qt::NoButton);
+    EXPECT_FLOAT_EQ(window->TreeViewWidth(), 2000);
+    EXPECT_EQ(window->TreeView()->width(), Pixels(2000));
 }
 
 TEST_F(WindowFrameTest, ClosingInTheNormalStateSavesThePlacementAndClosesTheBook)
