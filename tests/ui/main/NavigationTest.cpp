@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTreeWidgetItemIterator>
 #include <QKeyEvent>
 #include <memory>
 
@@ -104,6 +105,9 @@ TEST_F(NavigationTest, TreeHoldsRootCatalogsAccountsAndChartNodesAndStartsOnToda
     EXPECT_EQ(Node("RevenueExpenseLineChart")->parent(), Node("Analysis"));
     for (const char *key : {"Lumbrix", "Expense", "Revenue", "Creditcard", "Analysis", "RevenueExpenseBarChart"})
         EXPECT_TRUE(Node(key)->isExpanded()) << key;
+
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        EXPECT_FALSE((*it)->icon(0).isNull()) << NavigationTree::Key(*it).toStdString();
 
     EXPECT_EQ(tree->SelectedNode(), Node("Today"));
     EXPECT_EQ(LastNodeKey, QStringLiteral("Today"));
