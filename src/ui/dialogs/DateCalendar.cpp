@@ -9,6 +9,9 @@ DateCalendar::DateCalendar(QWidget *dialog) : QCalendarWidget(dialog)
 {
     setObjectName(QStringLiteral("MonthView"));
     setAccessibleName(QStringLiteral("日期選取"));
+    setLocale(QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan));
+    // Weeks run from Sunday to Saturday everywhere in the program.
+    setFirstDayOfWeek(Qt::Sunday);
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     hide();

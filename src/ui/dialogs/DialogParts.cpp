@@ -52,11 +52,15 @@ private:
 QLabel *MakeBanner(QDialog *dialog)
 {
     auto *banner = new BannerLabel(dialog);
-    banner->setAccessibleName(QStringLiteral("標題圖片"));
-    QObject::connect(dialog, &QWidget::windowTitleChanged, banner, [banner](const QString &title) {
+    // The caption names both the window and its banner, now and whenever Init
+    // changes it.
+    const auto nameAfter = [dialog, banner](const QString &title) {
+        dialog->setAccessibleName(title);
         banner->setAccessibleName(title);
         banner->update();
-    });
+    };
+    nameAfter(dialog->windowTitle());
+    QObject::connect(dialog, &QWidget::windowTitleChanged, banner, nameAfter);
     return banner;
 }
 

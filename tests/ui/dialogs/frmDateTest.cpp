@@ -228,3 +228,16 @@ TEST_F(frmDateTest, EachCalendarButtonFillsItsOwnBox)
     emit calendar->clicked(QDate(2005, 1, 2));
     EXPECT_EQ(Text(&dialog, QStringLiteral("txtEndDay")), QStringLiteral("2005/01/02"));
 }
+
+TEST_F(frmDateTest, UnreadableDateRangesAreReportedAndTheDialogStillOpens)
+{
+    CloseConnection();
+    frmDate dialog;
+    dialog.Init();
+    const QStringList texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 4); // each failed read: the runner's report, then the dialog's
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("取得收入最大最小日期失敗！")) && texts[1].contains(QStringLiteral("frmDate")));
+    EXPECT_TRUE(texts[3].contains(QStringLiteral("取得支出最大最小日期失敗！")));
+    EXPECT_EQ(Items(List(&dialog, "cmbYear1")), QStringList{QStringLiteral("2005")});
+    EXPECT_TRUE(Child<QRadioButton>(&dialog, QStringLiteral("optAllTime"))->isChecked());
+}

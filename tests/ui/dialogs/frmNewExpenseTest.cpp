@@ -152,3 +152,16 @@ TEST_F(frmNewExpenseTest, HintsNameTheExpenseSideAndTheBackgroundHintEndsWithAFu
     QApplication::sendEvent(&dialog, &move);
     EXPECT_EQ(help->text(), opening + QStringLiteral("。"));
 }
+
+TEST_F(frmNewExpenseTest, AnUnreadableAccountListEndsTheProgramAfterItsReport)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    CloseConnection();
+    EXPECT_EXIT(
+        {
+            SetMessageHandler({});
+            frmNewExpense dialog;
+            dialog.Init(QStringLiteral("New"), QStringLiteral("食"), QStringLiteral("0"));
+        },
+        testing::ExitedWithCode(EXIT_FAILURE), "InitAccountName\\(\\)");
+}

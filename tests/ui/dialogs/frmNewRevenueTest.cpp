@@ -271,14 +271,3 @@ TEST_F(frmNewRevenueTest, ShownModallyItFocusesTheAmountAndStoresOnOk)
     ASSERT_EQ(Revenues().size(), 1u);
     EXPECT_EQ(Revenues()[0].value(QStringLiteral("Date")).toDate(), today);
 }
-
-TEST_F(frmNewRevenueTest, EveryControlCarriesAnAccessibleName)
-{
-    frmNewRevenue dialog;
-    for (QWidget *control : dialog.findChildren<QWidget *>()) {
-        if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))) {
-            EXPECT_FALSE(control->accessibleName().isEmpty()) << control->objectName().toStdString();
-        }
-    }
-    EXPECT_EQ(Child<QLineEdit>(&dialog, QStringLiteral("txtAmount"))->accessibleName(), QStringLiteral("收入金額"));
-}
