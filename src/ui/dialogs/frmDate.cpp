@@ -23,6 +23,9 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include <optional>
+#include <utility>
+
 namespace {
 
 const QString moduleName = QStringLiteral("frmDate");

@@ -39,7 +39,6 @@ frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
 {
     setObjectName(moduleName);
     setModal(true);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     cmbAccountType = new QComboBox(this);
     cmbAccountType->setObjectName(QStringLiteral("cmbAccountType"));

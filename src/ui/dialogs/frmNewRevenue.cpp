@@ -6,8 +6,10 @@
 
 namespace {
 
+const QString moduleName = QStringLiteral("frmNewRevenue");
+
 const TransactionTexts revenueTexts{
-    QStringLiteral("frmNewRevenue"),
+    moduleName,
     QStringLiteral("Revenue"),
     QStringLiteral("收入帳戶："),
     QStringLiteral("收入金額："),
@@ -32,13 +34,13 @@ const TransactionTexts revenueTexts{
 
 frmNewRevenue::frmNewRevenue(QWidget *parent) : TransactionDialog(revenueTexts, parent)
 {
-    setObjectName(QStringLiteral("frmNewRevenue"));
+    setObjectName(moduleName);
 }
 
 bool frmNewRevenue::InsertRevenue()
 {
     if (!DoSQL(SqlInsertRevenue(SelectedAccountID(), DateValue(), AmountValue(), DescriptionValue()))) {
-        ShowError(QStringLiteral("InsertRevenue()"), QStringLiteral("frmNewRevenue"), AppErrorNumber,
+        ShowError(QStringLiteral("InsertRevenue()"), moduleName, AppErrorNumber,
                   QStringLiteral("新增一筆收入資料失敗！"));
         return false;
     }
@@ -48,7 +50,7 @@ bool frmNewRevenue::InsertRevenue()
 bool frmNewRevenue::UpdateRevenue()
 {
     if (!DoSQL(SqlUpdateRevenue(TransactionID, SelectedAccountID(), DateValue(), AmountValue(), DescriptionValue()))) {
-        ShowError(QStringLiteral("UpdateRevenue()"), QStringLiteral("frmNewRevenue"), AppErrorNumber,
+        ShowError(QStringLiteral("UpdateRevenue()"), moduleName, AppErrorNumber,
                   QStringLiteral("更新收入資料失敗！"));
         return false;
     }
