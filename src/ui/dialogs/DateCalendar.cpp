@@ -16,6 +16,8 @@ DateCalendar::DateCalendar(QWidget *dialog) : QCalendarWidget(dialog)
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     hide();
     connect(this, &QCalendarWidget::clicked, this, &DateCalendar::writeDay);
+    // Enter on a day does for the keyboard what a click does for the mouse.
+    connect(this, &QCalendarWidget::activated, this, &DateCalendar::writeDay);
 }
 
 void DateCalendar::OpenFor(QLineEdit *box)
