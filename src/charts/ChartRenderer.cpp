@@ -105,12 +105,11 @@ QString LabelText(const ChartDataLabels &labels, const QString &category, double
     return parts.join(labels.Separator);
 }
 
-void AddValueLabels(QChart *qchart, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn)
+void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn)
 {
     const ChartDataLabels *labels = FirstLabels(series);
     if (!labels)
         return;
-    auto *layer = new ValueLabelLayer(qchart);
     const QFont font = MakeFont(labels->Font);
     const auto placement = labels->Position == chLabelPositionCenter ? ValueLabelLayer::Placement::Centre
                                                                      : ValueLabelLayer::Placement::OutsideEnd;
@@ -145,7 +144,7 @@ void AddBars(QChart *qchart, const Chart &chart)
     // Labels of a stack of more than one series would sit on top of each
     // other; the charts here stack only one.
     if (chart.SeriesCollection.size() == 1)
-        AddValueLabels(qchart, chart, chart.SeriesCollection.front(), bars);
+        AddValueLabels(new ValueLabelLayer(qchart), chart, chart.SeriesCollection.front(), bars);
 }
 
 void AddPie(QChart *qchart, const Chart &chart)
@@ -218,8 +217,10 @@ void AddLines(QChart *qchart, const Chart &chart)
         for (QLineSeries *line : lines.mid(1))
             line->attachAxis(qchart->axes(Qt::Vertical).front());
     }
+    // One layer for both lines, so their labels make room for each other too.
+    auto *layer = new ValueLabelLayer(qchart);
     for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
-        AddValueLabels(qchart, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)));
+        AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)));
 }
 
 } // namespace

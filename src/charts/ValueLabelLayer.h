@@ -1,7 +1,8 @@
 #pragma once
 // Value labels drawn over a chart by the chart space itself. Qt's own bar
 // and point labels cannot take a "#,##0" pattern and leave out labels of
-// zero bars; these show exactly the text given, wherever the data point is.
+// zero bars; these show exactly the text given, wherever the data point is,
+// as long as they do not cover one another.
 
 #include <QColor>
 #include <QFont>
