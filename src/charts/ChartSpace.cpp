@@ -3,13 +3,12 @@
 #include "charts/ChartRenderer.h"
 #include "charts/GifWriter.h"
 
-#include <QChart>
 #include <QChartView>
-#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 ChartSpace::ChartSpace(QWidget *parent)
     : QWidget(parent)
@@ -94,21 +93,12 @@ void ChartSpace::Render()
     const int rows = (ChartCount() + columns - 1) / columns;
     // Every cell of the grid the same size, and no stretch left over from a
     // bigger grid drawn before.
-    for (int c = 0; c < grid_->columnCount(); ++c)
+    for (int c = 0; c < std::max(columns, grid_->columnCount()); ++c)
         grid_->setColumnStretch(c, c < columns ? 1 : 0);
-    for (int r = 0; r < grid_->rowCount(); ++r)
+    for (int r = 0; r < std::max(rows, grid_->rowCount()); ++r)
         grid_->setRowStretch(r, r < rows ? 1 : 0);
-    for (int c = 0; c < columns; ++c)
-        grid_->setColumnStretch(c, 1);
-    for (int r = 0; r < rows; ++r)
-        grid_->setRowStretch(r, 1);
     for (int i = 0; i < ChartCount(); ++i)
         grid_->addWidget(MakeView(*charts_[static_cast<size_t>(i)], this), i / columns, i % columns);
-}
-
-void ChartSpace::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
 }
 
 bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int width, int height,

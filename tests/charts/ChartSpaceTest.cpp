@@ -6,6 +6,9 @@
 #include "charts/ChartSpace.h"
 
 #include <QChart>
+#include <QChartView>
+#include <QGridLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -156,4 +159,32 @@ TEST_F(ChartExportTest, RefusesAnUnknownFilterAndAMissingFolder)
                                      &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(Folder() + QStringLiteral("/missing/a.gif")));
+}
+
+TEST(ChartPaneTest, DrawsTheChartsAsAGridOnceTheProceduresReturn)
+{
+    ChartSpace space;
+    space.resize(800, 600);
+    space.show();
+    for (int m = 1; m <= 12; ++m) {
+        Chart &chart = space.AddChart();
+        chart.HasTitle = true;
+        chart.Title.Caption = QString::number(m) + QStringLiteral("月");
+    }
+    EXPECT_TRUE(space.findChildren<QChartView *>().isEmpty());   // not while a procedure is still drawing
+    QCoreApplication::processEvents();
+    EXPECT_EQ(space.findChildren<QChartView *>().size(), 12);
+    const auto *grid = qobject_cast<QGridLayout *>(space.layout());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->columnCount(), 4);
+    EXPECT_EQ(grid->itemAtPosition(2, 3)->widget()->accessibleName(), QStringLiteral("12月"));
+    EXPECT_EQ(space.contextMenuPolicy(), Qt::PreventContextMenu);
+
+    space.Clear();
+    space.AddChart().Title.Caption = QStringLiteral("one");
+    QCoreApplication::processEvents();
+    ASSERT_EQ(space.findChildren<QChartView *>().size(), 1);
+    QCoreApplication::processEvents();   // the new view shows itself
+    space.layout()->activate();
+    EXPECT_EQ(space.findChildren<QChartView *>().front()->width(), space.width());
 }
