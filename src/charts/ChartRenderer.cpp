@@ -14,17 +14,17 @@
 #include <QDate>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
-#include <QPainter>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -193,6 +193,8 @@ void AddLines(QChart *qchart, const Chart &chart)
         auto *line = new QLineSeries;
         line->setName(series.Name);
         line->setPointsVisible(true);
+        // Markers of a long range shrink so the line stays visible between them.
+        line->setMarkerSize(count > 60 ? 4 : 7);
         for (int i = 0; i < count; ++i)
             line->append(i, series.NumberAt(i));
         qchart->addSeries(line);
