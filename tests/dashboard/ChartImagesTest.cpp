@@ -1,0 +1,199 @@
+#include "DashboardFixture.h"
+
+#include "app/ShowError.h"
+#include "charts/ChartSpace.h"
+#include "dashboard/ChartImages.h"
+#include "dashboard/modToday.h"
+#include "data/ProgramState.h"
+#include "data/modSQL.h"
+#include "ui/main/BrowserPane.h"
+#include "ui/main/MainPanes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QWidget>
+#include <map>
+
+namespace {
+
+using Totals = std::map<QString, double>;
+
+Totals chartTotals(const Chart &chart)
+{
+    Totals totals;
+    for (qsizetype i = 0; i < chart.Categories.size(); ++i)
+        totals[chart.Categories[i].toString()] = chart.SeriesCollection.at(0).NumberAt(static_cast<int>(i));
+    return totals;
+}
+
+void expectGif300x150(const QString &path)
+{
+    QImageReader reader(path);
+    EXPECT_EQ(reader.format(), QByteArray("gif")) << path.toStdString();
+    EXPECT_EQ(reader.size(), QSize(300, 150)) << path.toStdString();
+}
+
+// Bars, labels and axis need more than the ground's one colour.
+bool hasDrawing(const QString &path)
+{
+    const QImage image(path);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class ChartImagesTest : public DashboardTest
+{
+protected:
+    void SetUp() override
+    {
+        DashboardTest::SetUp();
+        ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/Today")));
+        const QString salary = AddAccount(QStringLiteral("Revenue"), QStringLiteral("薪水"), QStringLiteral("0"));
+        const QString bonus = AddAccount(QStringLiteral("Revenue"), QStringLiteral("獎金"), QStringLiteral("0"));
+        const QString meals = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐費"), QStringLiteral("0"));
+        AddAccount(QStringLiteral("Revenue"), QStringLiteral("利息"), QStringLiteral("0"));
+        AddRevenue(salary, QStringLiteral("2005/03/17"), QStringLiteral("10"));  // today
+        AddRevenue(salary, QStringLiteral("2005/03/13"), QStringLiteral("20"));  // the week's Sunday
+        AddRevenue(salary, QStringLiteral("2005/03/12"), QStringLiteral("40"));  // Saturday before
+        AddRevenue(salary, QStringLiteral("2005/03/31"), QStringLiteral("80"));  // month's end
+        AddRevenue(salary, QStringLiteral("2005/01/01"), QStringLiteral("160"));
+        AddRevenue(salary, QStringLiteral("2004/12/31"), QStringLiteral("320")); // last year
+        AddRevenue(bonus, QStringLiteral("2005/02/01"), QStringLiteral("5"));
+        AddExpense(meals, QStringLiteral("2005/03/19"), QStringLiteral("7"));    // the week's Saturday
+        AddExpense(meals, QStringLiteral("2005/03/20"), QStringLiteral("1"));
+    }
+};
+
+TEST_F(ChartImagesTest, EachImageChartsItsOwnRangeAndIsWrittenAsGif)
+{
+    struct Case {
+        DashboardPage page;
+        ChartImageKind kind;
+        QString file;
+        Totals totals;
+    };
+    const QString salary = QStringLiteral("薪水");
+    const QString meals = QStringLiteral("餐費");
+    const Case cases[] = {
+        {DashboardPage::Today, ChartImageKind::Revenue, QStringLiteral("TodayRevenue.gif"), {{salary, 10}}},
+        {DashboardPage::ThisWeek, ChartImageKind::Revenue, QStringLiteral("ThisWeekRevenue.gif"), {{salary, 30}}},
+        {DashboardPage::ThisMonth, ChartImageKind::Revenue, QStringLiteral("ThisMonthRevenue.gif"), {{salary, 150}}},
+        {DashboardPage::ThisYear, ChartImageKind::Revenue, QStringLiteral("ThisYearRevenue.gif"),
+         {{salary, 310}, {QStringLiteral("獎金"), 5}}},
+        {DashboardPage::Today, ChartImageKind::Expense, QStringLiteral("TodayExpense.gif"), {}},
+        {DashboardPage::ThisWeek, ChartImageKind::Expense, QStringLiteral("ThisWeekExpense.gif"), {{meals, 7}}},
+        {DashboardPage::ThisMonth, ChartImageKind::Expense, QStringLiteral("ThisMonthExpense.gif"), {{meals, 8}}},
+        {DashboardPage::ThisYear, ChartImageKind::Expense, QStringLiteral("ThisYearExpense.gif"), {{meals, 8}}},
+    };
+    ChartSpace space;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        QString error;
+        ASSERT_TRUE(ExportDashboardChart(space, c.page, c.kind, error)) << error.toStdString();
+        ASSERT_EQ(space.ChartCount(), 1);
+        const Chart &chart = space.Charts(0);
+        EXPECT_FALSE(chart.HasTitle);
+        EXPECT_EQ(chart.SeriesCollection.at(0).Name,
+                  c.kind == ChartImageKind::Revenue ? QStringLiteral("收入") : QStringLiteral("支出"));
+        EXPECT_EQ(chart.SeriesCollection.at(0).DataLabelsCollection.at(0).Separator, QStringLiteral(" - "));
+        EXPECT_EQ(chartTotals(chart), c.totals);
+        expectGif300x150(Folder() + QStringLiteral("/Today/") + c.file);
+        if (!c.totals.empty())
+            EXPECT_TRUE(hasDrawing(Folder() + QStringLiteral("/Today/") + c.file));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ChartImagesTest, ShowTodayWritesEverythingAndShowsTheStartPage)
+{
+    QWidget window;
+    QWidget toolBar(&window);
+    QWidget tree(&window);
+    QWidget list(&window);
+    ChartSpace chart(&window);
+    BrowserPane browser(&window);
+    const MainPanes panes{&window, &toolBar, &tree, &list, &chart, &browser};
+    list.hide();
+    chart.hide();
+    window.show();
+    TodayFile = Folder() + QStringLiteral("\\Today\\ThisMonth.htm");
+
+    ShowToday(panes);
+
+    for (const DashboardPage page : AllDashboardPages) {
+        EXPECT_TRUE(QFile::exists(DashboardPagePath(page)));
+        expectGif300x150(Folder() + QStringLiteral("/Today/") + PageInfoOf(page).revenueImage);
+        expectGif300x150(Folder() + QStringLiteral("/Today/") + PageInfoOf(page).expenseImage);
+    }
+    EXPECT_TRUE(browser.isVisible());
+    EXPECT_TRUE(tree.isEnabled());
+    EXPECT_TRUE(toolBar.isEnabled());
+    EXPECT_TRUE(browser.LocationURL().endsWith(QStringLiteral("/Today/ThisMonth.htm"))) << browser.LocationURL().toStdString();
+    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("本月")));
+    // The chart space keeps the last image drawn: this year's expenses.
+    ASSERT_EQ(chart.ChartCount(), 1);
+    EXPECT_EQ(chart.Charts(0).SeriesCollection.at(0).Name, QStringLiteral("支出"));
+    EXPECT_EQ(chartTotals(chart.Charts(0)), Totals({{QStringLiteral("餐費"), 8}}));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ChartImagesTest, UnwritableTodayFolderIsReportedOnceAndTheProgramGoesOn)
+{
+    // A plain file where the folder should be refuses every write, whoever runs.
+    ASSERT_TRUE(QDir(Folder() + QStringLiteral("/Today")).removeRecursively());
+    QFile blocker(Folder() + QStringLiteral("/Today"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ChartSpace chart;
+    BrowserPane browser;
+    const MainPanes panes{nullptr, nullptr, nullptr, nullptr, &chart, &browser};
+
+    ShowToday(panes);
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("ShowToday()")));
+}
+
+TEST_F(ChartImagesTest, FailedStatementIsReportedByItsProcedureAndAnEmptyChartStillWritten)
+{
+    struct Case {
+        DashboardPage page;
+        ChartImageKind kind;
+        const char *procedure;
+        const char *message;
+    };
+    const Case cases[] = {
+        {DashboardPage::Today, ChartImageKind::Revenue, "ExportTodayRevenueBarChart()", "取得收入帳戶總計失敗！"},
+        {DashboardPage::ThisWeek, ChartImageKind::Revenue, "ExportThisWeekRevenueBarChart()", "取得本週收入帳戶總計失敗！"},
+        {DashboardPage::ThisMonth, ChartImageKind::Revenue, "ExportThisMonthRevenueBarChart()", "取得本月收入帳戶總計失敗！"},
+        {DashboardPage::ThisYear, ChartImageKind::Revenue, "ExportThisYearRevenueBarChart()", "取得今年收入帳戶總計失敗！"},
+        {DashboardPage::Today, ChartImageKind::Expense, "ExportTodayExpenseBarChart()", "取得支出帳戶總計失敗！"},
+        {DashboardPage::ThisWeek, ChartImageKind::Expense, "ExportThisWeekExpenseBarChart()", "取得本週支出帳戶總計失敗！"},
+        {DashboardPage::ThisMonth, ChartImageKind::Expense, "ExportThisMonthExpenseBarChart()", "取得本月支出帳戶總計失敗！"},
+        {DashboardPage::ThisYear, ChartImageKind::Expense, "ExportThisYearExpenseBarChart()", "取得今年支出帳戶總計失敗！"},
+    };
+    // Without the book every statement fails.
+    CloseConnection();
+    ChartSpace space;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.procedure);
+        messages.Clear();
+        QString error;
+        EXPECT_TRUE(ExportDashboardChart(space, c.page, c.kind, error));
+        EXPECT_EQ(ErrorMessageText(QLatin1String(c.procedure), QStringLiteral("modToday"), AppErrorNumber,
+                                   QString::fromUtf8(c.message)),
+                  messages.Texts().value(messages.Texts().size() - 1));
+        ASSERT_EQ(space.ChartCount(), 1);
+        EXPECT_TRUE(space.Charts(0).Categories.isEmpty());
+    }
+}
