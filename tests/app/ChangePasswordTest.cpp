@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 
 class ChangePasswordTest : public LumbrixTest
 {
@@ -168,4 +169,23 @@ TEST_F(ChangePasswordTest, ARefusedUpdateIsReportedAndKeepsTheEntries)
     EXPECT_EQ(Text(window, "txtOldPassword"), InitialPassword);
     EXPECT_EQ(Text(window, "txtConfirmNew"), QStringLiteral("a"));
     EXPECT_TRUE(VerifyPassword(StoredPassword(), InitialPassword));
+}
+
+TEST_F(ChangePasswordTest, ABookThatCannotBeOpenedIsReportedAndTheLoginReturns)
+{
+    {
+        QFile damaged(Folder() + QStringLiteral("/Home.mdb"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(4096, 'x'));
+    }
+    frmLogin login;
+    login.Init();
+    ModalDriver driver;
+    driver.Then("frmLogin", [](QWidget *window) { Click(window, "cmdChangePwd"); })
+        .Then("frmLogin", [](QWidget *window) { Click(window, "cmdCancel"); });
+    login.exec();
+    EXPECT_TRUE(driver.Finished());
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("CreateConnection()")));
+    EXPECT_EQ(gConn, nullptr);
 }
