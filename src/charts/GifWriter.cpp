@@ -1,0 +1,98 @@
+#include "charts/GifWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryFile>
+#include <gif_lib.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// giflib wants a colour map of 2, 4, ..., 256 entries.
+int PowerOfTwoAtLeast(int count)
+{
+    int size = 2;
+    while (size < count)
+        size *= 2;
+    return size;
+}
+
+bool Write(const QImage &indexed, const QByteArray &path, QString *error)
+{
+    int code = 0;
+    GifFileType *gif = EGifOpenFileName(path.constData(), false, &code);
+    if (!gif) {
+        *error = QString::fromUtf8(GifErrorString(code));
+        return false;
+    }
+    const QList<QRgb> table = indexed.colorTable();
+    const int mapSize = PowerOfTwoAtLeast(static_cast<int>(table.size()));
+    std::vector<GifColorType> colours(static_cast<size_t>(mapSize), GifColorType{255, 255, 255});
+    for (int i = 0; i < table.size(); ++i) {
+        const QRgb rgb = table.at(i);
+        colours[static_cast<size_t>(i)] = GifColorType{static_cast<GifByteType>(qRed(rgb)),
+                                                       static_cast<GifByteType>(qGreen(rgb)),
+                                                       static_cast<GifByteType>(qBlue(rgb))};
+    }
+    ColorMapObject *map = GifMakeMapObject(mapSize, colours.data());
+    const int width = indexed.width();
+    bool ok = map && EGifPutScreenDesc(gif, width, indexed.height(), 8, 0, map) == GIF_OK
+              && EGifPutImageDesc(gif, 0, 0, width, indexed.height(), false, nullptr) == GIF_OK;
+    // QImage pads its rows; giflib takes exactly width bytes per line.
+    std::vector<GifPixelType> line(static_cast<size_t>(width));
+    for (int y = 0; ok && y < indexed.height(); ++y) {
+        const uchar *row = indexed.constScanLine(y);
+        std::copy(row, row + width, line.begin());
+        ok = EGifPutLine(gif, line.data(), width) == GIF_OK;
+    }
+    if (!ok)
+        *error = QString::fromUtf8(GifErrorString(gif->Error));
+    GifFreeMapObject(map);
+    if (EGifCloseFile(gif, &code) != GIF_OK && ok) {
+        *error = QString::fromUtf8(GifErrorString(code));
+        ok = false;
+    }
+    return ok;
+}
+
+} // namespace
+
+bool WriteGif(const QImage &image, const QString &file, QString *error)
+{
+    QString why;
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QFileInfo target(file);
+    // A unique name in the target's folder, so the rename cannot cross file
+    // systems; the temporary object only reserves the name.
+    QString partial;
+    {
+        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                               + QStringLiteral(".XXXXXX"));
+        if (!reserve.open()) {
+            why = reserve.errorString();
+        } else {
+            reserve.setAutoRemove(false);
+            partial = reserve.fileName();
+        }
+    }
+    bool ok = !partial.isEmpty() && Write(indexed, QFile::encodeName(partial), &why);
+    if (ok) {
+        QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                           | QFile::ReadOther);
+        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) == 0;
+        if (!ok)
+            why = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok) {
+        if (!partial.isEmpty())
+            QFile::remove(partial);
+        if (error)
+            *error = file + QStringLiteral(": ") + why;
+    }
+    return ok;
+}
