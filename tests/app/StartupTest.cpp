@@ -2,6 +2,7 @@
 #include "ModalDriver.h"
 
 #include "app/PasswordHash.h"
+#include "app/Settings.h"
 #include "app/SingleInstance.h"
 #include "app/startup/Main.h"
 #include "data/ProgramState.h"
@@ -83,8 +84,11 @@ TEST_F(StartupTest, CancellingTheLoginEndsWithoutWritingSettings)
 TEST_F(StartupTest, ALoginLoadsTheSettingsAndShowsTheMainWindow)
 {
     MakeBook(QStringLiteral("Home"));
+    SaveSetting(QStringLiteral("PeriodMode"), QStringLiteral("1"));
+    SaveSetting(QStringLiteral("Parameter1"), QStringLiteral("2005"));
     ModalDriver driver;
     driver.Then("frmLogin", [this](QWidget *window) {
+        EXPECT_EQ(PeriodMode, PeriodAll) << "settings are read only after the login";
         messages.Install();
         Type(window, "txtPassword", InitialPassword);
         Click(window, "cmdLogin");
@@ -92,7 +96,8 @@ TEST_F(StartupTest, ALoginLoadsTheSettingsAndShowsTheMainWindow)
     EXPECT_EQ(Main(), 0);
     EXPECT_TRUE(driver.Finished());
     EXPECT_TRUE(gLoginOK);
-    EXPECT_EQ(TodayFile, Folder() + QStringLiteral("\\Today\\Today.htm"));
+    EXPECT_EQ(PeriodMode, PeriodYear);
+    EXPECT_EQ(Parameter1, QStringLiteral("2005"));
     const QList<frmMain *> windows = MainWindows();
     ASSERT_EQ(windows.size(), 1);
     EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Lumbrix"));
