@@ -1,0 +1,17 @@
+#pragma once
+// Hands the text typed into a tree label to the window instead of storing
+// it, so the window alone decides what the node and the book keep.
+
+#include <QStyledItemDelegate>
+
+class LabelEditDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
+
+signals:
+    void AfterLabelEdit(const QModelIndex &index, const QString &newString) const;
+};

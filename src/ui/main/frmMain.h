@@ -1,0 +1,111 @@
+#pragma once
+// The program's one main window: the navigation tree on the left and, on the
+// right, one of the transaction list, the chart pane or the browser pane.
+// Lengths of the layout are twips, as the stored placement is.
+
+#include "ui/main/MainPanes.h"
+
+#include <QMainWindow>
+#include <array>
+
+class BrowserPane;
+class ChartSpace;
+class NavigationTree;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+class QToolBar;
+class QTreeWidgetItem;
+class SplitterGrip;
+class TransactionListView;
+
+class frmMain : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit frmMain(QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // Called once by Main after the window is shown: builds the tree and
+    // shows the dashboard.
+    void Init();
+
+    // Lays the panes out for a tree X twips wide; X comes back clamped.
+    void ArrangeControls(float &x);
+    void ShowViewPane();
+    // Applies and clears the changes the dialogs and commands left pending.
+    void Form_Activate();
+
+    // Rebuilds the tree from the book and shows the dashboard; false when
+    // the book could not be read (the program is then ended).
+    bool InitTreeView();
+    void TreeView_NodeClick(QTreeWidgetItem *node);
+    void RefreshChart(const QString &key);
+    void TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString);
+    void SetListViewTitle();
+
+    // The splitter drag, X and Y in twips relative to the grab area.
+    void imgSplitter_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+    void imgSplitter_MouseMove(Qt::MouseButtons button, Qt::KeyboardModifiers shift, float x, float y);
+    void imgSplitter_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
+
+    MainPanes Panes() const;
+    NavigationTree *TreeView() const { return treeView_; }
+    TransactionListView *ListView() const { return listView_; }
+    ChartSpace *Chart() const { return chartSpace_; }
+    BrowserPane *IE() const { return browser_; }
+    QLabel *lblTitle(int index) const { return titles_.at(static_cast<size_t>(index)); }
+    QToolBar *ToolBar() const { return toolBar_; }
+    QMenu *mnuPopupLV() const { return popupList_; }
+    QMenu *mnuPopupTV() const { return popupTree_; }
+    QFrame *picSplitter() const { return dragBar_; }
+
+    // Twips of the window's outer width and of the tree.
+    float WindowWidth() const;
+    float TreeViewWidth() const;
+
+protected:
+    bool event(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createControls();
+    void createToolBar();
+    void createMenus();
+    void createStatusBar();
+    void Form_Load();
+    void Form_Resize();
+    bool Form_Unload();
+    void IE_DocumentComplete();
+    void TreeView_DblClick();
+    void ToolBar_ButtonClick(const QString &key);
+    void addChartNodes();
+    void place(QWidget *control, double left, double top, double width, double height) const;
+    double twips(int pixels) const;
+
+    NavigationTree *treeView_ = nullptr;
+    TransactionListView *listView_ = nullptr;
+    ChartSpace *chartSpace_ = nullptr;
+    BrowserPane *browser_ = nullptr;
+    QWidget *titleStrip_ = nullptr;
+    std::array<QLabel *, 2> titles_{};
+    SplitterGrip *grip_ = nullptr;
+    QFrame *dragBar_ = nullptr;
+    QToolBar *toolBar_ = nullptr;
+    QMenu *popupList_ = nullptr;
+    QMenu *popupTree_ = nullptr;
+    QLabel *datePanel_ = nullptr;
+    QLabel *timePanel_ = nullptr;
+    QTimer *clock_ = nullptr;
+
+    bool SplitterMoving = false;
+    // The layout in twips, kept apart from the pixel geometry so that a
+    // position survives the rounding to whole pixels.
+    double gripLeft_ = 0;
+    double gripTop_ = 0;
+    double gripHeight_ = 0;
+    double treeWidth_ = 0;
+    double barLeft_ = 0;
+};

@@ -1,0 +1,306 @@
+#include "MainWindowFixture.h"
+
+#include "charts/ChartSpace.h"
+#include "data/RecordSet.h"
+#include "ui/main/BrowserPane.h"
+#include "ui/main/NavigationTree.h"
+#include "ui/main/TransactionListView.h"
+#include "ui/main/frmMain.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <memory>
+
+namespace {
+
+class NavigationTest : public MainWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        window.reset();
+        MainWindowFixture::TearDown();
+    }
+
+    frmMain &Start(bool withRows = true)
+    {
+        window = std::make_unique<frmMain>();
+        if (withRows)
+            AddSampleRows();
+        window->Init();
+        return *window;
+    }
+
+    QTreeWidgetItem *Node(const char *key) const { return window->TreeView()->Node(QLatin1String(key)); }
+
+    void Click(const char *key)
+    {
+        QTreeWidgetItem *node = Node(key);
+        ASSERT_NE(node, nullptr) << key;
+        window->TreeView()->SelectNode(node);
+        window->TreeView_NodeClick(node);
+    }
+
+    int ListRows() const { return window->ListView()->Model().rowCount(); }
+
+    // "list", "chart" or "browser": the one right pane shown.
+    QString VisiblePane() const
+    {
+        QStringList shown;
+        if (!window->ListView()->isHidden())
+            shown << QStringLiteral("list");
+        if (!window->Chart()->isHidden())
+            shown << QStringLiteral("chart");
+        if (!window->IE()->isHidden())
+            shown << QStringLiteral("browser");
+        return shown.join(QLatin1Char('+'));
+    }
+
+    static QString StoredName(int id)
+    {
+        RecordSet records;
+        EXPECT_TRUE(RunSQL(QStringLiteral("SELECT Account.* FROM Account WHERE Account.ID = %1").arg(id), records));
+        return records.Fields(QStringLiteral("Name")).Value.toString();
+    }
+
+    std::unique_ptr<frmMain> window;
+};
+
+} // namespace
+
+TEST_F(NavigationTest, TreeHoldsRootCatalogsAccountsAndChartNodesAndStartsOnToday)
+{
+    Start();
+    NavigationTree *tree = window->TreeView();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem *root = tree->topLevelItem(0);
+    EXPECT_EQ(NavigationTree::Key(root), QStringLiteral("Lumbrix"));
+    EXPECT_EQ(root->text(0), QStringLiteral("Home"));
+    QStringList catalogs;
+    for (int index = 0; index < root->childCount(); ++index)
+        catalogs << NavigationTree::Key(root->child(index));
+    EXPECT_EQ(catalogs, QStringList({"Today", "Revenue", "Expense", "Creditcard", "Analysis"}));
+    EXPECT_EQ(NavigationTree::Tag(Node("Expense")), QStringLiteral("Catalog"));
+
+    QTreeWidgetItem *food = Node("Expense2");
+    ASSERT_NE(food, nullptr);
+    EXPECT_EQ(food->parent(), Node("Expense"));
+    EXPECT_EQ(food->text(0), QStringLiteral("食"));
+    EXPECT_EQ(NavigationTree::Tag(food), QStringLiteral("Account"));
+    EXPECT_TRUE(food->flags() & Qt::ItemIsEditable);
+    EXPECT_FALSE(Node("Expense")->flags() & Qt::ItemIsEditable);
+    EXPECT_EQ(Node("Creditcard3")->parent(), Node("Creditcard"));
+
+    EXPECT_EQ(Node("Analysis")->childCount(), 4);
+    EXPECT_EQ(Node("YearCreditcardBarChart")->parent(), Node("YearRevenueExpenseBarChart"));
+    EXPECT_EQ(Node("YearCreditcardBarChart")->text(0), QStringLiteral("信用卡長條圖(12個月)"));
+    EXPECT_EQ(NavigationTree::Tag(Node("CreditcardPieChart")), QStringLiteral("CreditcardPieChart"));
+    EXPECT_EQ(Node("RevenueExpenseLineChart")->parent(), Node("Analysis"));
+    for (const char *key : {"Lumbrix", "Expense", "Revenue", "Creditcard", "Analysis", "RevenueExpenseBarChart"})
+        EXPECT_TRUE(Node(key)->isExpanded()) << key;
+
+    EXPECT_EQ(tree->SelectedNode(), Node("Today"));
+    EXPECT_EQ(LastNodeKey, QStringLiteral("Today"));
+    EXPECT_EQ(VisiblePane(), QStringLiteral("browser"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Lumbrix"));
+    EXPECT_EQ(window->lblTitle(1)->text(), QStringLiteral(" 顯示交易期間： 全部"));
+}
+
+TEST_F(NavigationTest, BookWithoutAccountsShowsEmptyCatalogs)
+{
+    Start(false);
+    for (const char *key : {"Revenue", "Expense", "Creditcard"})
+        EXPECT_EQ(Node(key)->childCount(), 0) << key;
+}
+
+TEST_F(NavigationTest, EachNodeShowsItsPaneAndTheRootLeavesThePanesAlone)
+{
+    window = std::make_unique<frmMain>();
+    Run(QStringLiteral("INSERT INTO Cata VALUES ('Billing', '帳單', 'Billing', 6)"));
+    Run(QStringLiteral("INSERT INTO Cata VALUES ('Budget', '預算', 'Budget', 7)"));
+    AddSampleRows();
+    window->Init();
+    const struct {
+        const char *key;
+        const char *pane;
+        const char *listTag;
+        int columns;
+    } cases[] = {
+        {"Revenue", "list", "Revenue", 4},
+        {"Expense2", "list", "Expense", 5},
+        {"Analysis", "chart", "AnalysisAll", 0},
+        {"RevenueExpensePieChart", "chart", "Revenue", -1},
+        {"ExpenseBarChart", "chart", "RevenueExpenseBarChart", 0},
+        {"Billing", "list", "Billing", 0},
+        {"Budget", "list", "BudgetAll", 0},
+        {"Today", "browser", "BudgetAll", 0},
+        {"Lumbrix", "browser", "Lumbrix", 0},
+    };
+    for (const auto &c : cases) {
+        Click(c.key);
+        EXPECT_EQ(VisiblePane(), QLatin1String(c.pane)) << c.key;
+        if (c.columns >= 0) {
+            EXPECT_EQ(window->ListView()->Model().ListTag(), QLatin1String(c.listTag)) << c.key;
+            EXPECT_EQ(window->ListView()->Model().columnCount(), c.columns) << c.key;
+        }
+        EXPECT_EQ(LastNodeKey, QLatin1String(c.key));
+    }
+    EXPECT_EQ(programEnded, 0);
+}
+
+TEST_F(NavigationTest, ClickingTheShownNodeAgainRefreshesOnlyWhenAChangeIsPending)
+{
+    Start();
+    Click("Expense2");
+    ASSERT_EQ(ListRows(), 4);
+    Run(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) VALUES (2, '2005/03/01', 10, '點心', 0, True)"));
+    Click("Expense2");
+    EXPECT_EQ(ListRows(), 4);
+    TransactionChanged = true;
+    Click("Expense2");
+    EXPECT_EQ(ListRows(), 5);
+}
+
+TEST_F(NavigationTest, AnAccountKeyedExpense12ListsAccountTwelve)
+{
+    window = std::make_unique<frmMain>();
+    for (int id = 1; id <= 12; ++id)
+        Run(QStringLiteral("INSERT INTO Account (Name, CatalogID, Description, Budget) VALUES ( 'A%1', '%2', '', 0 )")
+                .arg(id).arg(id == 12 ? QStringLiteral("Expense") : QStringLiteral("Revenue")));
+    Run(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) VALUES (12, '2005/01/10', 77, '十二', 0, True)"));
+    Run(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) VALUES (1, '2005/01/10', 88, '一', 0, True)"));
+    window->Init();
+    Click("Expense12");
+    ASSERT_EQ(ListRows(), 2);
+    EXPECT_EQ(window->ListView()->Model().Row(0).cells.at(2), QStringLiteral("十二"));
+}
+
+TEST_F(NavigationTest, RenamingKeepsTwentyCharactersIgnoresEmptyAndStoresQuotes)
+{
+    Start();
+    QTreeWidgetItem *food = Node("Expense2");
+    const struct {
+        QString typed;
+        QString kept;
+    } cases[] = {
+        {QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五"), QStringLiteral("一二三四五六七八九十一二三四五六七八九十")},
+        {QString(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十")},
+        {QStringLiteral("Joe's 餐"), QStringLiteral("Joe's 餐")},
+    };
+    for (const auto &c : cases) {
+        window->TreeView_AfterLabelEdit(food, c.typed);
+        EXPECT_EQ(food->text(0), c.kept) << c.typed.toStdString();
+        EXPECT_EQ(StoredName(2), c.kept) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Only account nodes take a new name.
+    window->TreeView_AfterLabelEdit(Node("Expense"), QStringLiteral("X"));
+    EXPECT_EQ(Node("Expense")->text(0), QStringLiteral("支出"));
+}
+
+TEST_F(NavigationTest, EditingTheLabelInPlaceStoresTheName)
+{
+    Start();
+    window->show();
+    QTreeWidgetItem *food = Node("Creditcard3");
+    window->TreeView()->SelectNode(food);
+    window->TreeView()->editItem(food);
+    auto *editor = window->TreeView()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(QStringLiteral("新卡"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(editor, &enter);
+    QApplication::processEvents();   // the view commits on its next turn
+    EXPECT_EQ(food->text(0), QStringLiteral("新卡"));
+    EXPECT_EQ(StoredName(3), QStringLiteral("新卡"));
+}
+
+TEST_F(NavigationTest, ARefusedRenameIsReportedAndTheNodeKeepsTheNewText)
+{
+    Start();
+    CloseConnection();
+    messages.Clear();
+    window->TreeView_AfterLabelEdit(Node("Revenue1"), QStringLiteral("新"));
+    EXPECT_EQ(Node("Revenue1")->text(0), QStringLiteral("新"));
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("TreeView_AfterLabelEdit()")));
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("更新帳戶名稱失敗！")));
+}
+
+TEST_F(NavigationTest, ActivationAppliesAddedRenamedAndDeletedAccounts)
+{
+    Start();
+    Click("Expense");
+    ASSERT_EQ(ListRows(), 5);
+
+    AccountAdded = true;
+    ChangedAccountCatalog = QStringLiteral("Expense");
+    ChangedAccountID = QStringLiteral("9");
+    ChangedAccountName = QStringLiteral("新帳戶");
+    window->Form_Activate();
+    QTreeWidgetItem *added = Node("Expense9");
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->parent(), Node("Expense"));
+    EXPECT_EQ(added->text(0), QStringLiteral("新帳戶"));
+    EXPECT_EQ(NavigationTree::Tag(added), QStringLiteral("Account"));
+    EXPECT_EQ(window->TreeView()->SelectedNode(), added);
+    EXPECT_EQ(LastNodeKey, QStringLiteral("Expense"));   // selecting ran no click
+    EXPECT_FALSE(AccountAdded);
+
+    AccountUpdated = true;
+    ChangedAccountName = QStringLiteral("改名");
+    window->Form_Activate();
+    EXPECT_EQ(added->text(0), QStringLiteral("改名"));
+    EXPECT_FALSE(AccountUpdated);
+
+    Click("Expense4");
+    ASSERT_EQ(ListRows(), 2);
+    Run(QStringLiteral("DELETE FROM Account WHERE Account.ID = 4"));
+    AccountDeleted = true;
+    TransactionChanged = true;
+    window->Form_Activate();
+    EXPECT_EQ(Node("Expense4"), nullptr);
+    EXPECT_FALSE(AccountDeleted);
+    EXPECT_FALSE(TransactionChanged);
+    QTreeWidgetItem *next = window->TreeView()->SelectedNode();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(LastNodeKey, NavigationTree::Key(next));
+}
+
+TEST_F(NavigationTest, APendingTransactionRefreshesOnlyTheVisibleListOrChart)
+{
+    Start();
+    // The browser is never refreshed: the change waits.
+    TransactionChanged = true;
+    window->Form_Activate();
+    EXPECT_TRUE(TransactionChanged);
+
+    Click("ExpensePieChart");
+    ASSERT_EQ(VisiblePane(), QStringLiteral("chart"));
+    window->Form_Activate();
+    EXPECT_FALSE(TransactionChanged);
+    EXPECT_EQ(ListRows(), 0);   // the hidden list is not refilled
+
+    Click("Revenue1");
+    ASSERT_EQ(ListRows(), 3);
+    Run(QStringLiteral("INSERT INTO Revenue (AccountID, [Date], Amount, Description) VALUES (1, '2005/03/05', 5, '三月' )"));
+    TransactionChanged = true;
+    window->Form_Activate();
+    EXPECT_EQ(ListRows(), 4);
+    EXPECT_FALSE(TransactionChanged);
+}
+
+TEST_F(NavigationTest, ATreeThatCannotBeReadIsReportedAndEndsTheProgram)
+{
+    window = std::make_unique<frmMain>();
+    CloseConnection();
+    messages.Clear();
+    EXPECT_FALSE(window->InitTreeView());
+    EXPECT_EQ(programEnded, 1);
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("InitTreeView()")));
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得 Catalog 資料失敗！")));
+}
