@@ -7,23 +7,21 @@
 
 namespace {
 
-// One account's total under the range condition; an account of any catalog
-// but the two transaction tables is a card, summed over its charges.
-QString budgetTotal(const QString &catalog, const QString &accountID, const QString &condition)
-{
-    const bool ownTable = catalog == QLatin1String("Revenue") || catalog == QLatin1String("Expense");
-    const QString head = ownTable
-        ? QStringLiteral("SELECT SUM(") + catalog + QStringLiteral(".Amount) AS MonthTotal ") + QStringLiteral("From ")
-            + catalog + QStringLiteral(" ") + QStringLiteral("WHERE AccountID = ") + accountID + QStringLiteral(" ")
-        : QStringLiteral("SELECT SUM(Expense.Amount) AS MonthTotal ") + QStringLiteral("From Expense ")
-            + QStringLiteral("WHERE Type = ") + accountID + QStringLiteral(" ");
-    return head + QStringLiteral("AND (") + condition + QStringLiteral(" )");
-}
-
+// The table an account's transactions are in: a catalog other than the two
+// transaction tables is a card, whose charges are in Expense.
 QString budgetTable(const QString &catalog)
 {
     return catalog == QLatin1String("Revenue") || catalog == QLatin1String("Expense") ? catalog
                                                                                        : QStringLiteral("Expense");
+}
+
+QString budgetTotal(const QString &catalog, const QString &accountID, const QString &condition)
+{
+    const QString table = budgetTable(catalog);
+    const QString column = table == catalog ? QStringLiteral("AccountID") : QStringLiteral("Type");
+    return QStringLiteral("SELECT SUM(") + table + QStringLiteral(".Amount) AS MonthTotal ") + QStringLiteral("From ")
+        + table + QStringLiteral(" ") + QStringLiteral("WHERE ") + column + QStringLiteral(" = ") + accountID
+        + QStringLiteral(" ") + QStringLiteral("AND (") + condition + QStringLiteral(" )");
 }
 
 QString budgetRange(const QString &catalog, const QString &first, const QString &last)
@@ -33,8 +31,8 @@ QString budgetRange(const QString &catalog, const QString &first, const QString 
         + QStringLiteral(".Date <= #") + last + QStringLiteral("# ");
 }
 
-// Year and month of a day text written year/month/day with "/"; the month
-// keeps the form it was written in.
+// The year, month and day pieces of a day text written year/month/day with
+// "/"; missing pieces are empty.
 QStringList dayParts(const QString &day)
 {
     QStringList parts = day.split(QLatin1Char('/'));

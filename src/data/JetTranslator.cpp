@@ -173,6 +173,14 @@ public:
 private:
     Token &at(size_t significantIndex) { return tokens_[significant_[significantIndex]]; }
 
+    QString textFrom(size_t significantIndex) const
+    {
+        QString text;
+        for (size_t i = significant_[significantIndex]; i < tokens_.size(); ++i)
+            text += tokens_[i].text;
+        return text;
+    }
+
     bool fail(const QString &message)
     {
         error_ = message;
@@ -185,8 +193,7 @@ private:
             if (!isSymbol(at(s), ";"))
                 continue;
             if (s + 1 < significant_.size())
-                return fail(QStringLiteral("一次只能執行一個 SQL 指令，分號之後還有：%1")
-                                .arg(at(s + 1).text));
+                return fail(QStringLiteral("一次只能執行一個 SQL 指令，分號之後還有：%1").arg(textFrom(s + 1)));
             tokens_.resize(significant_[s]);
             significant_.resize(s);
         }
@@ -202,9 +209,34 @@ private:
             return true;
         if (isWord(at(0), "INSERT"))
             return storeInsertedDate();
-        if (isWord(at(0), "UPDATE"))
+        if (isWord(at(0), "UPDATE")) {
+            unqualifyAssignedColumns();
             return storeUpdatedDate();
+        }
         return true;
+    }
+
+    // SQLite wants bare column names left of "=" in SET ("SET Account.Name =
+    // ..." is a syntax error there); the table is the one being updated.
+    void unqualifyAssignedColumns()
+    {
+        bool inSet = false;
+        for (size_t s = 0; s + 3 < significant_.size(); ++s) {
+            if (isWord(at(s), "SET")) {
+                inSet = true;
+            } else if (isWord(at(s), "WHERE")) {
+                return;
+            }
+            const bool startsTarget = isWord(at(s), "SET") || isSymbol(at(s), ",");
+            if (!inSet || !startsTarget || !isSymbol(at(s + 2), ".") || s + 4 >= significant_.size()
+                || !isSymbol(at(s + 4), "="))
+                continue;
+            at(s + 1).text.clear();
+            at(s + 2).text.clear();
+            Token &column = at(s + 3);
+            if (column.kind == Kind::Word && isSqliteKeyword(column.text))
+                column.text = QLatin1Char('"') + column.text + QLatin1Char('"');
+        }
     }
 
     bool storeDay(Token &token)

@@ -5,7 +5,10 @@
 
 namespace {
 
-const QString kExpense = QStringLiteral("Expense");
+QString expenseTable()
+{
+    return QStringLiteral("Expense");
+}
 
 QString listAllHead()
 {
@@ -19,7 +22,7 @@ QString listAllHead()
 
 QString SqlExpenseByID(const QString &expenseID)
 {
-    return SqlTransactionByID(kExpense, expenseID);
+    return SqlTransactionByID(expenseTable(), expenseID);
 }
 
 QString SqlInsertExpense(const QString &accountID, const QString &day, const QString &amount,
@@ -44,7 +47,7 @@ QString SqlUpdateExpense(const QString &expenseID, const QString &accountID, con
 
 QString SqlDeleteExpense(const QString &expenseID)
 {
-    return SqlDeleteTransaction(kExpense, expenseID);
+    return SqlDeleteTransaction(expenseTable(), expenseID);
 }
 
 QString SqlExpenseListByAccount(const QString &catalog, const QString &accountID)
@@ -54,7 +57,7 @@ QString SqlExpenseListByAccount(const QString &catalog, const QString &accountID
             + QStringLiteral("ON Expense.AccountID = Account.ID ") + QStringLiteral("WHERE Expense.Type = ")
         : QStringLiteral("SELECT Expense.*, Account.Name AS TypeName ") + QStringLiteral("FROM Expense LEFT OUTER JOIN Account ")
             + QStringLiteral("ON Expense.Type = Account.ID ") + QStringLiteral("WHERE Expense.AccountID = ");
-    return head + accountID + QStringLiteral(" ") + PeriodPiece(kExpense, QStringLiteral("AND "))
+    return head + accountID + QStringLiteral(" ") + PeriodPiece(expenseTable(), QStringLiteral("AND "))
         + QStringLiteral("ORDER By Expense.Date, Expense.ID");
 }
 
@@ -62,9 +65,9 @@ QString SqlExpenseListAll(const QString &catalog)
 {
     const QString order = QStringLiteral("ORDER BY Expense.Date, Expense.ID");
     if (catalog == QLatin1String("Expense"))
-        return listAllHead() + PeriodPiece(kExpense, QStringLiteral("WHERE ")) + order;
+        return listAllHead() + PeriodPiece(expenseTable(), QStringLiteral("WHERE ")) + order;
     if (catalog == QLatin1String("Creditcard"))
-        return listAllHead() + QStringLiteral("WHERE Expense.Type > 0 ") + PeriodPiece(kExpense, QStringLiteral("AND "))
+        return listAllHead() + QStringLiteral("WHERE Expense.Type > 0 ") + PeriodPiece(expenseTable(), QStringLiteral("AND "))
             + order;
     return {};
 }
@@ -72,83 +75,83 @@ QString SqlExpenseListAll(const QString &catalog)
 QString SqlExpenseTotal()
 {
     return QStringLiteral("SELECT sum(Expense.Amount) as Total FROM Expense")
-        + PeriodPiece(kExpense, QStringLiteral(" ") + QStringLiteral("WHERE ("), QStringLiteral(")"));
+        + PeriodPiece(expenseTable(), QStringLiteral(" ") + QStringLiteral("WHERE ("), QStringLiteral(")"));
 }
 
 QString SqlCreditcardAllTotal()
 {
     return QStringLiteral("SELECT SUM(Expense.Amount) AS Total ") + QStringLiteral("FROM Expense WHERE Expense.Type <> 0")
-        + PeriodPiece(kExpense, QStringLiteral(" AND ("), QStringLiteral(")"));
+        + PeriodPiece(expenseTable(), QStringLiteral(" AND ("), QStringLiteral(")"));
 }
 
 QString SqlExpenseAccountTotal(const QString &accountID)
 {
-    return SqlFilteredPeriodTotal(kExpense, QStringLiteral("AccountID"), accountID);
+    return SqlFilteredPeriodTotal(expenseTable(), QStringLiteral("AccountID"), accountID);
 }
 
 QString SqlCreditcardTotal(const QString &cardAccountID)
 {
-    return SqlFilteredPeriodTotal(kExpense, QStringLiteral("Type"), cardAccountID);
+    return SqlFilteredPeriodTotal(expenseTable(), QStringLiteral("Type"), cardAccountID);
 }
 
 QString SqlExpenseTotalsByAccount()
 {
-    return SqlPeriodTotalsByName(kExpense, QStringLiteral("AccountID"), QString());
+    return SqlPeriodTotalsByName(expenseTable(), QStringLiteral("AccountID"), QString());
 }
 
 QString SqlCreditcardTotalsByCard()
 {
-    return SqlPeriodTotalsByName(kExpense, QStringLiteral("Type"), QStringLiteral("Expense.Type <> 0 "));
+    return SqlPeriodTotalsByName(expenseTable(), QStringLiteral("Type"), QStringLiteral("Expense.Type <> 0 "));
 }
 
 QString SqlExpenseDateRange()
 {
-    return SqlTransactionDateRange(kExpense);
+    return SqlTransactionDateRange(expenseTable());
 }
 
 QString SqlExpenseMonthTotal(const QString &year, const QString &month)
 {
-    return SqlTableMonthTotal(kExpense, year, month);
+    return SqlTableMonthTotal(expenseTable(), year, month);
 }
 
 QString SqlCreditcardAllMonthTotal(const QString &year, const QString &month)
 {
     return QStringLiteral("SELECT SUM(Expense.Amount) AS Total ") + QStringLiteral("FROM Expense ")
         + QStringLiteral("Where Expense.Type<>0 and ( ")
-        + DateRangePiece(kExpense, MonthFirstDay(year, month), MonthLastDay(year, month)) + QStringLiteral(")");
+        + DateRangePiece(expenseTable(), MonthFirstDay(year, month), MonthLastDay(year, month)) + QStringLiteral(")");
 }
 
 QString SqlExpenseAccountMonthTotal(const QString &year, const QString &month, const QString &accountID)
 {
-    return SqlFilteredMonthTotal(kExpense, QStringLiteral("AccountID"), accountID, year, month);
+    return SqlFilteredMonthTotal(expenseTable(), QStringLiteral("AccountID"), accountID, year, month);
 }
 
 QString SqlCreditcardMonthTotal(const QString &year, const QString &month, const QString &cardAccountID)
 {
-    return SqlFilteredMonthTotal(kExpense, QStringLiteral("Type"), cardAccountID, year, month);
+    return SqlFilteredMonthTotal(expenseTable(), QStringLiteral("Type"), cardAccountID, year, month);
 }
 
 QString SqlDayExpenseTotal(const QString &day)
 {
-    return SqlDayTransactionTotal(kExpense, day);
+    return SqlDayTransactionTotal(expenseTable(), day);
 }
 
 QString SqlDayExpenseByAccount(const QString &day)
 {
-    return SqlDayTotalsByAccount(kExpense, day);
+    return SqlDayTotalsByAccount(expenseTable(), day);
 }
 
 QString SqlThisWeekExpenseByAccount()
 {
-    return SqlThisWeekTotalsByAccount(kExpense);
+    return SqlThisWeekTotalsByAccount(expenseTable());
 }
 
 QString SqlThisMonthExpenseByAccount()
 {
-    return SqlThisMonthTotalsByAccount(kExpense);
+    return SqlThisMonthTotalsByAccount(expenseTable());
 }
 
 QString SqlThisYearExpenseByAccount()
 {
-    return SqlThisYearTotalsByAccount(kExpense);
+    return SqlThisYearTotalsByAccount(expenseTable());
 }

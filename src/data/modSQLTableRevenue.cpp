@@ -5,13 +5,16 @@
 
 namespace {
 
-const QString kRevenue = QStringLiteral("Revenue");
+QString revenueTable()
+{
+    return QStringLiteral("Revenue");
+}
 
 } // namespace
 
 QString SqlRevenueByID(const QString &revenueID)
 {
-    return SqlTransactionByID(kRevenue, revenueID);
+    return SqlTransactionByID(revenueTable(), revenueID);
 }
 
 QString SqlInsertRevenue(const QString &accountID, const QString &day, const QString &amount,
@@ -33,13 +36,13 @@ QString SqlUpdateRevenue(const QString &revenueID, const QString &accountID, con
 
 QString SqlDeleteRevenue(const QString &revenueID)
 {
-    return SqlDeleteTransaction(kRevenue, revenueID);
+    return SqlDeleteTransaction(revenueTable(), revenueID);
 }
 
 QString SqlRevenueListByAccount(const QString &accountID)
 {
     return QStringLiteral("SELECT Revenue.* ") + QStringLiteral("FROM Revenue ") + QStringLiteral("WHERE Revenue.AccountID = ")
-        + accountID + QStringLiteral(" ") + PeriodPiece(kRevenue, QStringLiteral("AND "))
+        + accountID + QStringLiteral(" ") + PeriodPiece(revenueTable(), QStringLiteral("AND "))
         + QStringLiteral("ORDER By Revenue.Date, Revenue.ID");
 }
 
@@ -47,62 +50,62 @@ QString SqlRevenueListAll()
 {
     return QStringLiteral("SELECT Revenue.*, ")
         + QStringLiteral("(select Account.Name from Account where Revenue.AccountID = Account.ID) as AccountName ")
-        + QStringLiteral("FROM Revenue ") + PeriodPiece(kRevenue, QStringLiteral("WHERE "))
+        + QStringLiteral("FROM Revenue ") + PeriodPiece(revenueTable(), QStringLiteral("WHERE "))
         + QStringLiteral("ORDER BY Revenue.Date, Revenue.ID");
 }
 
 QString SqlRevenueTotal()
 {
     return QStringLiteral("SELECT sum(Amount) as Total FROM Revenue")
-        + PeriodPiece(kRevenue, QStringLiteral(" WHERE ("), QStringLiteral(")"));
+        + PeriodPiece(revenueTable(), QStringLiteral(" WHERE ("), QStringLiteral(")"));
 }
 
 QString SqlRevenueAccountTotal(const QString &accountID)
 {
-    return SqlFilteredPeriodTotal(kRevenue, QStringLiteral("AccountID"), accountID);
+    return SqlFilteredPeriodTotal(revenueTable(), QStringLiteral("AccountID"), accountID);
 }
 
 QString SqlRevenueTotalsByAccount()
 {
-    return SqlPeriodTotalsByName(kRevenue, QStringLiteral("AccountID"), QString());
+    return SqlPeriodTotalsByName(revenueTable(), QStringLiteral("AccountID"), QString());
 }
 
 QString SqlRevenueDateRange()
 {
-    return SqlTransactionDateRange(kRevenue);
+    return SqlTransactionDateRange(revenueTable());
 }
 
 QString SqlRevenueMonthTotal(const QString &year, const QString &month)
 {
-    return SqlTableMonthTotal(kRevenue, year, month);
+    return SqlTableMonthTotal(revenueTable(), year, month);
 }
 
 QString SqlRevenueAccountMonthTotal(const QString &year, const QString &month, const QString &accountID)
 {
-    return SqlFilteredMonthTotal(kRevenue, QStringLiteral("AccountID"), accountID, year, month);
+    return SqlFilteredMonthTotal(revenueTable(), QStringLiteral("AccountID"), accountID, year, month);
 }
 
 QString SqlDayRevenueTotal(const QString &day)
 {
-    return SqlDayTransactionTotal(kRevenue, day);
+    return SqlDayTransactionTotal(revenueTable(), day);
 }
 
 QString SqlDayRevenueByAccount(const QString &day)
 {
-    return SqlDayTotalsByAccount(kRevenue, day);
+    return SqlDayTotalsByAccount(revenueTable(), day);
 }
 
 QString SqlThisWeekRevenueByAccount()
 {
-    return SqlThisWeekTotalsByAccount(kRevenue);
+    return SqlThisWeekTotalsByAccount(revenueTable());
 }
 
 QString SqlThisMonthRevenueByAccount()
 {
-    return SqlThisMonthTotalsByAccount(kRevenue);
+    return SqlThisMonthTotalsByAccount(revenueTable());
 }
 
 QString SqlThisYearRevenueByAccount()
 {
-    return SqlThisYearTotalsByAccount(kRevenue);
+    return SqlThisYearTotalsByAccount(revenueTable());
 }
