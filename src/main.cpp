@@ -1,4 +1,5 @@
 #include "app/startup/Main.h"
+#include "data/ProgramState.h"
 
 #include <QApplication>
 
@@ -7,7 +8,7 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumbrix"));
     const int status = Main();
-    if (status != 0 || QApplication::topLevelWidgets().isEmpty())
+    if (status != 0 || !gLoginOK)
         return status;
     return QApplication::exec();
 }

@@ -3,26 +3,36 @@
 #include "charts/Chart.h"
 #include "charts/ChartNumberFormat.h"
 #include "charts/ChartScale.h"
+#include "charts/ValueLabelLayer.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDate>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 const QString CjkFamily = QStringLiteral("Noto Sans CJK TC");
+
+const QColor SliceColours[] = {QColor(0x8e, 0xca, 0xe6), QColor(0xff, 0xc8, 0x57), QColor(0xa7, 0xd6, 0x8a),
+                               QColor(0xf4, 0xa2, 0x61), QColor(0xcd, 0xb4, 0xdb), QColor(0xa8, 0xda, 0xdc),
+                               QColor(0xff, 0xad, 0xad), QColor(0xbd, 0xe0, 0xfe)};
 
 // A named Latin font comes first; the CJK face takes every character it
 // lacks, so Chinese never turns into boxes.
@@ -57,73 +67,29 @@ const ChartDataLabels *FirstLabels(const ChartSeries &series)
     return series.DataLabelsCollection.empty() ? nullptr : &series.DataLabelsCollection.front();
 }
 
-// Labels show whole currency units, so the drawn values are whole too.
-double DrawnValue(const ChartSeries &series, int index)
-{
-    const ChartDataLabels *labels = FirstLabels(series);
-    const double value = series.NumberAt(index);
-    if (labels && (labels->NumberFormat == QLatin1String("#,##0") || labels->NumberFormat == QLatin1String("0")))
-        return std::round(value);
-    return value;
-}
-
 void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
 {
-    auto *axis = new QValueAxis;
-    double maximum = chart.ValueAxisMaximum();
+    const double maximum = chart.ValueAxisMaximum();
     const double lowest = chart.DataMinimum();
-    const double minimum = lowest < 0 ? -NiceMaximum(-lowest) : 0;
-    if (maximum <= minimum)
-        maximum = minimum + 1;
-    axis->setRange(minimum, maximum);
-    const double step = NiceStep(maximum - minimum);
-    const int ticks = static_cast<int>(std::lround((maximum - minimum) / step)) + 1;
-    axis->setTickCount(std::clamp(ticks, 2, 12));
-    // With localised numbers on the chart, "%.0f" is the one axis format
-    // that gains thousands separators; every amount axis uses it.
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    if (const ChartAxis *model = chart.FindAxis(chAxisPositionLeft)) {
-        axis->setLabelsFont(MakeFont(model->Font));
-        axis->setGridLineVisible(model->HasMajorGridlines);
-    } else {
-        axis->setLabelsFont(MakeFont(ChartFont{}));
-    }
+    // Gridlines fall on whole steps counted from 0, whatever the ends are.
+    const double step = GridStep(std::max(maximum, 0.0) - std::min(lowest, 0.0));
+    const double minimum = lowest < 0 ? -std::ceil(-lowest / step - 1e-9) * step : 0;
+    const double top = maximum > minimum ? maximum : minimum + step;
+    const ChartAxis *model = chart.FindAxis(chAxisPositionLeft);
+    // The tick labels are written here rather than by Qt, whose formats know
+    // no thousands separators; the axis then also sizes itself by the texts
+    // it really shows.
+    auto *axis = new QCategoryAxis;
+    axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    axis->setRange(minimum, top);
+    const QString format = model && !model->NumberFormat.isEmpty() ? model->NumberFormat
+                                                                    : QStringLiteral("#,##0");
+    for (double tick = minimum; tick <= top + step * 1e-9; tick += step)
+        axis->append(FormatChartNumber(tick, format), tick);
+    axis->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
+    axis->setGridLineVisible(!model || model->HasMajorGridlines);
     qchart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
-}
-
-void AddBars(QChart *qchart, const Chart &chart)
-{
-    const int count = static_cast<int>(chart.Categories.size());
-    // A stack of one series draws like plain columns, and plain columns can
-    // put their labels above the bar.
-    QAbstractBarSeries *bars = chart.SeriesCollection.size() == 1
-                                   ? static_cast<QAbstractBarSeries *>(new QBarSeries)
-                                   : new QStackedBarSeries;
-    for (const ChartSeries &series : chart.SeriesCollection) {
-        auto *set = new QBarSet(series.Name);
-        for (int i = 0; i < count; ++i)
-            set->append(DrawnValue(series, i));
-        if (const ChartDataLabels *labels = FirstLabels(series)) {
-            set->setLabelFont(MakeFont(labels->Font));
-            set->setLabelColor(LabelColor(labels->Font));
-            bars->setLabelsVisible(labels->HasValue);
-            bars->setLabelsFormat(QStringLiteral("@value"));
-            bars->setLabelsPrecision(15);
-            bars->setLabelsPosition(labels->Position == chLabelPositionOutsideEnd
-                                        ? QAbstractBarSeries::LabelsOutsideEnd
-                                        : QAbstractBarSeries::LabelsCenter);
-        }
-        bars->append(set);
-    }
-    qchart->addSeries(bars);
-    auto *categories = new QBarCategoryAxis;
-    for (const QVariant &category : chart.Categories)
-        categories->append(CategoryText(category));
-    categories->setLabelsFont(MakeFont(ChartFont{}));
-    qchart->addAxis(categories, Qt::AlignBottom);
-    bars->attachAxis(categories);
-    SetUpValueAxis(qchart, chart, bars);
 }
 
 // The text of one label from the parts its set switches on.
@@ -137,6 +103,48 @@ QString LabelText(const ChartDataLabels &labels, const QString &category, double
     if (labels.HasPercentage)
         parts << QString::number(std::lround(share * 100)) + QLatin1Char('%');
     return parts.join(labels.Separator);
+}
+
+void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn)
+{
+    const ChartDataLabels *labels = FirstLabels(series);
+    if (!labels)
+        return;
+    const QFont font = MakeFont(labels->Font);
+    const auto placement = labels->Position == chLabelPositionCenter ? ValueLabelLayer::Placement::Centre
+                                                                     : ValueLabelLayer::Placement::OutsideEnd;
+    for (int i = 0; i < chart.Categories.size(); ++i) {
+        const QString text = LabelText(*labels, CategoryText(chart.Categories.at(i)), series.NumberAt(i), 0);
+        if (!text.isEmpty())
+            layer->Add(drawn, QPointF(i, series.NumberAt(i)), text, font, LabelColor(labels->Font), placement);
+    }
+}
+
+void AddBars(QChart *qchart, const Chart &chart)
+{
+    const int count = static_cast<int>(chart.Categories.size());
+    // A stack of one series is drawn as plain columns, which look the same.
+    QAbstractBarSeries *bars = chart.SeriesCollection.size() == 1
+                                   ? static_cast<QAbstractBarSeries *>(new QBarSeries)
+                                   : new QStackedBarSeries;
+    for (const ChartSeries &series : chart.SeriesCollection) {
+        auto *set = new QBarSet(series.Name);
+        for (int i = 0; i < count; ++i)
+            set->append(series.NumberAt(i));
+        bars->append(set);
+    }
+    qchart->addSeries(bars);
+    auto *categories = new QBarCategoryAxis;
+    for (const QVariant &category : chart.Categories)
+        categories->append(CategoryText(category));
+    categories->setLabelsFont(MakeFont(ChartFont{}));
+    qchart->addAxis(categories, Qt::AlignBottom);
+    bars->attachAxis(categories);
+    SetUpValueAxis(qchart, chart, bars);
+    // Labels of a stack of more than one series would sit on top of each
+    // other; the charts here stack only one.
+    if (chart.SeriesCollection.size() == 1)
+        AddValueLabels(new ValueLabelLayer(qchart), chart, chart.SeriesCollection.front(), bars);
 }
 
 void AddPie(QChart *qchart, const Chart &chart)
@@ -156,6 +164,8 @@ void AddPie(QChart *qchart, const Chart &chart)
         const double value = series.NumberAt(i);
         names << CategoryText(chart.Categories.at(i));
         auto *slice = pie->append(names.back(), value);
+        // Light colours, so the dark label text stays readable on every slice.
+        slice->setBrush(SliceColours[static_cast<size_t>(i) % std::size(SliceColours)]);
         if (labels) {
             slice->setLabel(LabelText(*labels, names.back(), value, total > 0 ? value / total : 0));
             slice->setLabelVisible(true);
@@ -167,10 +177,12 @@ void AddPie(QChart *qchart, const Chart &chart)
         }
     }
     qchart->addSeries(pie);
-    // The slices carry their label texts; the legend names the accounts.
+    // The slices carry their label texts; the legend names the accounts. An
+    // empty marker label would fall back to the slice's, hence the blank
+    // for a slice without a name.
     const QList<QLegendMarker *> markers = qchart->legend()->markers(pie);
     for (int i = 0; i < markers.size() && i < names.size(); ++i)
-        markers.at(i)->setLabel(names.at(i));
+        markers.at(i)->setLabel(names.at(i).isEmpty() ? QStringLiteral(" ") : names.at(i));
 }
 
 void AddLines(QChart *qchart, const Chart &chart)
@@ -181,15 +193,10 @@ void AddLines(QChart *qchart, const Chart &chart)
         auto *line = new QLineSeries;
         line->setName(series.Name);
         line->setPointsVisible(true);
+        // Markers of a long range shrink so the line stays visible between them.
+        line->setMarkerSize(count > 60 ? 4 : 7);
         for (int i = 0; i < count; ++i)
-            line->append(i, DrawnValue(series, i));
-        if (const ChartDataLabels *labels = FirstLabels(series)) {
-            line->setPointLabelsVisible(labels->HasValue);
-            line->setPointLabelsFormat(QStringLiteral("@yPoint"));
-            line->setPointLabelsFont(MakeFont(labels->Font));
-            line->setPointLabelsColor(LabelColor(labels->Font));
-            line->setPointLabelsClipping(false);
-        }
+            line->append(i, series.NumberAt(i));
         qchart->addSeries(line);
         lines << line;
     }
@@ -212,6 +219,10 @@ void AddLines(QChart *qchart, const Chart &chart)
         for (QLineSeries *line : lines.mid(1))
             line->attachAxis(qchart->axes(Qt::Vertical).front());
     }
+    // One layer for both lines, so their labels make room for each other too.
+    auto *layer = new ValueLabelLayer(qchart);
+    for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
+        AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)));
 }
 
 } // namespace
@@ -230,9 +241,6 @@ int GridColumns(int count)
 QChart *BuildQChart(const Chart &chart)
 {
     auto *qchart = new QChart;
-    // Numbers on axes and labels in the Taiwanese form, with group separators.
-    qchart->setLocale(QLocale(QLocale::Chinese, QLocale::Taiwan));
-    qchart->setLocalizeNumbers(true);
     qchart->setMargins(QMargins(4, 4, 4, 4));
     qchart->setBackgroundRoundness(0);
     if (chart.HasTitle) {
@@ -254,4 +262,21 @@ QChart *BuildQChart(const Chart &chart)
         break;
     }
     return qchart;
+}
+
+void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
+{
+    QGraphicsScene scene;
+    QChart *qchart = BuildQChart(chart);
+    scene.addItem(qchart);
+    qchart->setGeometry(QRectF(QPointF(0, 0), target.size()));
+    // The chart lays itself out on posted layout requests; run them now so
+    // the picture shows the finished chart.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (qchart->layout())
+        qchart->layout()->activate();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(target), QRectF(QPointF(0, 0), target.size()));
+    painter.restore();
 }

@@ -1,13 +1,10 @@
 #pragma once
 // Turns one chart of the model into a Qt Charts chart.
 
-#include <QSize>
-
 class Chart;
-class QWidget;
-
-
 class QChart;
+class QPainter;
+class QRect;
 
 // A new QChart (owned by the caller) that draws the chart.
 QChart *BuildQChart(const Chart &chart);
@@ -15,3 +12,6 @@ QChart *BuildQChart(const Chart &chart);
 // How many columns a grid of count charts gets: one chart fills the pane,
 // twelve make four columns of three rows.
 int GridColumns(int count);
+
+// Draws the chart into the painter's rectangle, laid out at that size.
+void PaintChart(const Chart &chart, QPainter &painter, const QRect &target);

@@ -16,6 +16,19 @@ double NiceStep(double range)
     return power;
 }
 
+double GridStep(double range)
+{
+    if (!(range > 0))
+        return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(range)));
+    const double lead = range / power;
+    if (lead <= 2)
+        return power / 2;
+    if (lead <= 5)
+        return power;
+    return power * 2;
+}
+
 double NiceMaximum(double value)
 {
     if (!(value > 0))

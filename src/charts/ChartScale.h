@@ -7,6 +7,10 @@
 // 1234 -> 1400, 100 -> 100). 0 and below give 0.
 double NiceMaximum(double value);
 
-// The step between gridlines for a range of that size, from the same
-// rule; 1 for an empty range.
+// The step the maximum is rounded to: a fifth, a half or the whole of the
+// power of ten below range, giving 2 to 10 steps; 1 for an empty range.
 double NiceStep(double range);
+
+// The step between gridlines over a range: 2 to 5 gridlines, so a small
+// month chart still has room for every tick label.
+double GridStep(double range);

@@ -3,13 +3,12 @@
 #include "charts/ChartRenderer.h"
 #include "charts/GifWriter.h"
 
-#include <QChart>
 #include <QChartView>
-#include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
 ChartSpace::ChartSpace(QWidget *parent)
     : QWidget(parent)
@@ -75,6 +74,7 @@ QChartView *MakeView(const Chart &chart, QWidget *parent)
     auto *view = new QChartView(BuildQChart(chart), parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setContextMenuPolicy(Qt::PreventContextMenu);
+    view->setMinimumSize(40, 40);
     const QString caption = chart.HasTitle ? chart.Title.Caption : QString();
     view->setAccessibleName(caption.isEmpty() ? QStringLiteral("Chart") : caption);
     return view;
@@ -90,13 +90,15 @@ void ChartSpace::Render()
         delete item;
     }
     const int columns = GridColumns(ChartCount());
+    const int rows = (ChartCount() + columns - 1) / columns;
+    // Every cell of the grid the same size, and no stretch left over from a
+    // bigger grid drawn before.
+    for (int c = 0; c < std::max(columns, grid_->columnCount()); ++c)
+        grid_->setColumnStretch(c, c < columns ? 1 : 0);
+    for (int r = 0; r < std::max(rows, grid_->rowCount()); ++r)
+        grid_->setRowStretch(r, r < rows ? 1 : 0);
     for (int i = 0; i < ChartCount(); ++i)
         grid_->addWidget(MakeView(*charts_[static_cast<size_t>(i)], this), i / columns, i % columns);
-}
-
-void ChartSpace::contextMenuEvent(QContextMenuEvent *event)
-{
-    event->accept();
 }
 
 bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int width, int height,
@@ -121,14 +123,9 @@ bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int w
         const int cellWidth = width / columns;
         const int cellHeight = height / rows;
         QPainter painter(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
         for (int i = 0; i < count; ++i) {
-            // A view off screen lays the chart out at the cell's size.
-            QChartView view(BuildQChart(*charts_[static_cast<size_t>(i)]));
-            view.resize(cellWidth, cellHeight);
             const QRect cell((i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight);
-            view.chart()->resize(cell.size());
-            view.render(&painter, cell, QRect(QPoint(0, 0), cell.size()));
+            PaintChart(*charts_[static_cast<size_t>(i)], painter, cell);
         }
     }
     return WriteGif(picture, file, error);

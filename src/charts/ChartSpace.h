@@ -44,9 +44,6 @@ public:
     // the event loop.
     void Render();
 
-protected:
-    void contextMenuEvent(QContextMenuEvent *event) override;
-
 private:
     void ScheduleRender();
 

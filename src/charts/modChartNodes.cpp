@@ -2,8 +2,6 @@
 
 #include "ui/main/MainPanes.h"
 
-#include <iterator>
-
 namespace {
 
 struct ChartNode {

@@ -51,7 +51,7 @@ void ShowToday(const MainPanes &panes)
     // One report for the lot: a folder that refuses one file refuses all.
     if (!firstError.isEmpty())
         ShowError(QStringLiteral("ShowToday()"), QStringLiteral("modToday"), AppErrorNumber,
-                  QStringLiteral("無法寫入今日資訊檔案！") + firstError);
+                  QStringLiteral("無法寫入今日資訊檔案！\r\n") + firstError);
     if (panes.browser)
         panes.browser->Navigate(TodayFile.isEmpty() ? DashboardPagePath(DashboardPage::Today) : TodayFile);
 }

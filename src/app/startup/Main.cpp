@@ -1,16 +1,43 @@
 #include "app/startup/Main.h"
 
 #include "app/ProgramFolder.h"
+#include "app/Settings.h"
+#include "app/ShowError.h"
 #include "app/SingleInstance.h"
+#include "app/login/frmLogin.h"
 #include "app/startup/MessageBoxes.h"
 #include "data/ProgramState.h"
+#include "ui/main/frmMain.h"
+
+#include <exception>
+#include <memory>
 
 int Main()
 {
     InstallMessageBoxes();
-    if (!CheckPrevInstance())
+    try {
+        if (!CheckPrevInstance())
+            return 1;
+        gAppTitle = QStringLiteral("Lumbrix");
+        InstallProgramFiles();
+        {
+            frmLogin login;
+            login.Init();
+            login.exec();
+        }
+        if (!gLoginOK)
+            return 0;
+        LoadSettings();
+        auto window = std::make_unique<frmMain>();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+        window->Init();
+        // From here the window lives until the user closes it; main() runs the event loop.
+        window.release();
+    } catch (const std::exception &failure) {
+        ShowError(QStringLiteral("Main()"), QStringLiteral("modMain"), AppErrorNumber,
+                  QString::fromLocal8Bit(failure.what()));
         return 1;
-    gAppTitle = QStringLiteral("Lumbrix");
-    InstallProgramFiles();
+    }
     return 0;
 }

@@ -1,0 +1,95 @@
+#include "app/login/frmChangePwd.h"
+
+#include "app/MessageBox.h"
+#include "app/PasswordHash.h"
+#include "app/ShowError.h"
+#include "app/login/FormParts.h"
+#include "data/ProgramState.h"
+#include "data/RecordSet.h"
+#include "data/modSQL.h"
+#include "data/modSQLTableAccount.h"
+
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+frmChangePwd::frmChangePwd(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmChangePwd"));
+    setWindowTitle(QStringLiteral("登入 Lumbrix"));
+    setAccessibleName(windowTitle());
+
+    txtOldPassword = MakePasswordBox(QStringLiteral("txtOldPassword"), this);
+    txtNewPassword = MakePasswordBox(QStringLiteral("txtNewPassword"), this);
+    txtConfirmNew = MakePasswordBox(QStringLiteral("txtConfirmNew"), this);
+    cmdOK = MakeButton(QStringLiteral("cmdOK"), QStringLiteral("確定"), this);
+    cmdCancel = MakeButton(QStringLiteral("cmdCancel"), QStringLiteral("取消"), this);
+    cmdOK->setDefault(true);
+
+    auto *form = new QFormLayout;
+    AddLabelledRow(form, QStringLiteral("舊密碼："), txtOldPassword);
+    AddLabelledRow(form, QStringLiteral("新密碼："), txtNewPassword);
+    AddLabelledRow(form, QStringLiteral("確認新密碼："), txtConfirmNew);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmChangePwd::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmChangePwd::reject);
+}
+
+void frmChangePwd::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        txtOldPassword->setFocus();
+}
+
+// A book without the user's row is treated like a wrong old password.
+bool frmChangePwd::oldPasswordMatches() const
+{
+    RecordSet user;
+    RunSQL(SqlUserByName(gUserName), user);
+    const bool matches = !user.AtEOF()
+        && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtOldPassword->text());
+    user.Close();
+    return matches;
+}
+
+void frmChangePwd::cmdOK_Click()
+{
+    if (!oldPasswordMatches() || txtNewPassword->text() != txtConfirmNew->text()) {
+        ShowMessage(QStringLiteral("密碼輸入錯誤，請重新輸入！"), QStringLiteral("使用者變更密碼失敗"));
+        txtOldPassword->clear();
+        txtNewPassword->clear();
+        txtConfirmNew->clear();
+        txtOldPassword->setFocus();
+        return;
+    }
+    QString hashed;
+    try {
+        hashed = HashPassword(txtNewPassword->text());
+    } catch (const std::exception &failure) {
+        ShowError(QStringLiteral("cmdOK_Click()"), QStringLiteral("frmChangePwd"), AppErrorNumber,
+                  QString::fromLocal8Bit(failure.what()));
+        return;
+    }
+    // Only the salted hash is stored, never the password itself.
+    if (!DoSQL(SqlUpdatePassword(gUserName, hashed))) {
+        ShowError(QStringLiteral("cmdOK_Click()"), QStringLiteral("frmChangePwd"), AppErrorNumber,
+                  QStringLiteral("使用者變更密碼失敗！"));
+        return;
+    }
+    ShowMessage(QStringLiteral("使用者變更密碼成功！"), QStringLiteral("使用者變更密碼成功"),
+                MsgIcon::Information);
+    accept();
+}

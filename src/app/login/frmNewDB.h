@@ -1,0 +1,25 @@
+#pragma once
+// Makes a new book, a copy of the template, under the name the user types.
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+class frmNewDB : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmNewDB(QWidget *parent = nullptr);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void cmdOK_Click();
+
+    QLineEdit *txtDBName;
+    QPushButton *cmdOK;
+    QPushButton *cmdCancel;
+};

@@ -1,0 +1,188 @@
+#include "ui/dialogs/frmNewAccount.h"
+
+#include "app/MessageBox.h"
+#include "app/ShowError.h"
+#include "data/ProgramState.h"
+#include "data/RecordSet.h"
+#include "data/modSQL.h"
+#include "data/modSQLTableAccount.h"
+#include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/EndProgram.h"
+#include "ui/dialogs/EntryChecks.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString moduleName = QStringLiteral("frmNewAccount");
+
+// List index, shown text and catalog key of the three catalogs.
+struct CatalogEntry {
+    const char16_t *text;
+    const char *key;
+};
+constexpr CatalogEntry catalogs[] = {
+    {u"收入", "Revenue"},
+    {u"支出", "Expense"},
+    {u"信用卡", "Creditcard"},
+};
+
+} // namespace
+
+frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(moduleName);
+    setModal(true);
+
+    cmbAccountType = new QComboBox(this);
+    cmbAccountType->setObjectName(QStringLiteral("cmbAccountType"));
+    txtAccountName = new QLineEdit(this);
+    txtAccountName->setObjectName(QStringLiteral("txtAccountName"));
+    txtBudget = new QLineEdit(this);
+    txtBudget->setObjectName(QStringLiteral("txtBudget"));
+
+    auto *fields = new QGridLayout;
+    fields->addWidget(MakeCaption(this, QStringLiteral("lblAccountType"), QStringLiteral("帳戶類型："), cmbAccountType), 0, 0);
+    fields->addWidget(cmbAccountType, 0, 1);
+    fields->addWidget(MakeCaption(this, QStringLiteral("lblAccountName"), QStringLiteral("帳戶名稱："), txtAccountName), 1, 0);
+    fields->addWidget(txtAccountName, 1, 1);
+    fields->addWidget(MakeCaption(this, QStringLiteral("lblBudget"), QStringLiteral("每月預算："), txtBudget), 2, 0);
+    fields->addWidget(txtBudget, 2, 1);
+    fields->addWidget(MakeCaption(this, QStringLiteral("Label1"), QStringLiteral("元"), nullptr), 2, 2);
+    fields->setColumnStretch(1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(MakeBanner(this));
+    layout->addLayout(fields);
+    layout->addWidget(MakeHelpFrame(this, QStringLiteral("Frame1"), QStringLiteral(" 說明 "), &lblHelp));
+    layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
+    setMinimumWidth(420);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmNewAccount::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmNewAccount::Init(const QString &Catalog, const QString &AccountID, const QString &Mode)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    lblHelp->setText(QStringLiteral("帳戶類型：分為『收入』、『支出』、『信用卡』三種") + lineBreak
+                     + QStringLiteral("帳戶名稱：可自己定義，例如『食』或是『吃吃喝喝』") + lineBreak
+                     + QStringLiteral("每月預算：您可以針對每個帳戶訂定每個月的預算"));
+    this->Mode = Mode.toUpper();
+    this->AccountID = AccountID.toUpper();
+
+    if (this->Mode == QLatin1String("NEW")) {
+        setWindowTitle(QStringLiteral("新增帳戶"));
+        InitAccountType(Catalog);
+        txtAccountName->clear();
+        txtBudget->setText(QStringLiteral("0"));
+    } else if (this->Mode == QLatin1String("EDIT")) {
+        setWindowTitle(QStringLiteral("修改帳戶"));
+        RecordSet records;
+        const bool read = IsRecordID(this->AccountID) && RunSQL(SqlAccountByID(this->AccountID), records);
+        if (!read || records.AtEOF()) {
+            InitAccountType(Catalog);
+            cmbAccountType->setEnabled(false);
+            RefuseMissingRecord(this, cmdOK, read || !IsRecordID(this->AccountID)
+                                                 ? QStringLiteral("找不到這個帳戶，可能已經刪除！")
+                                                 : QString());
+            return;
+        }
+        InitAccountType(records.Fields(QStringLiteral("CatalogID")).Value.toString());
+        cmbAccountType->setEnabled(false);
+        txtAccountName->setText(records.Fields(QStringLiteral("Name")).Value.toString());
+        txtBudget->setText(AmountText(records.Fields(QStringLiteral("Budget")).Value));
+        records.Close();
+    }
+}
+
+void frmNewAccount::InitAccountType(const QString &catalog)
+{
+    cmbAccountType->clear();
+    int selected = 0;
+    for (int index = 0; index < int(std::size(catalogs)); ++index) {
+        cmbAccountType->addItem(QString::fromUtf16(catalogs[index].text));
+        if (catalog == QLatin1String(catalogs[index].key))
+            selected = index;
+    }
+    cmbAccountType->setCurrentIndex(selected);
+}
+
+QString frmNewAccount::selectedCatalog() const
+{
+    const int index = qMax(0, cmbAccountType->currentIndex());
+    return QLatin1String(catalogs[index].key);
+}
+
+void frmNewAccount::cmdOK_Click()
+{
+    if (txtAccountName->text().isEmpty()) {
+        ShowMessage(QStringLiteral("請輸入帳戶名稱"));
+        return;
+    }
+    const std::optional<qint32> budget = ConvertToLong(txtBudget->text());
+    if (!budget || *budget < 0) {
+        ShowMessage(budget ? QStringLiteral("金額需大於 0，請重新輸入！")
+                           : QStringLiteral("預算不正確，請重新輸入！"));
+        txtBudget->setText(QStringLiteral("0"));
+        return;
+    }
+    if (Mode == QLatin1String("NEW") && !InsertAccount()) {
+        ShowError(QStringLiteral("cmdOK_Click()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶資料失敗！"));
+        return;
+    }
+    if (Mode == QLatin1String("EDIT") && !UpdateAccount()) {
+        ShowError(QStringLiteral("cmdOK_Click()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶資料失敗！"));
+        return;
+    }
+    accept();
+}
+
+bool frmNewAccount::InsertAccount()
+{
+    const QString name = txtAccountName->text();
+    const QString catalog = selectedCatalog();
+    if (!DoSQL(SqlInsertAccount(catalog, name, txtBudget->text()))) {
+        ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶失敗！"));
+        return false;
+    }
+    RecordSet records;
+    if (!RunSQL(SqlAccountIDsDescending(), records) || records.AtEOF()) {
+        ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("取得帳戶編號失敗！"));
+        EndProgram();
+    }
+    AccountAdded = true;
+    ChangedAccountName = name;
+    ChangedAccountCatalog = catalog;
+    ChangedAccountID = records.Fields(QStringLiteral("Id")).Value.toString();
+    records.Close();
+    return true;
+}
+
+bool frmNewAccount::UpdateAccount()
+{
+    const QString name = txtAccountName->text();
+    if (!DoSQL(SqlUpdateAccount(AccountID, name, txtBudget->text()))) {
+        ShowError(QStringLiteral("UpdateAccount()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶失敗！"));
+        return false;
+    }
+    AccountUpdated = true;
+    ChangedAccountName = name;
+    return true;
+}
+
+void frmNewAccount::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (FirstPaintDone)
+        return;
+    txtAccountName->setFocus();
+    txtAccountName->selectAll();
+    FirstPaintDone = true;
+}
