@@ -8,7 +8,7 @@
 #include "data/modSQLTableRevenue.h"
 #include "dashboard/BudgetFormat.h"
 #include "ui/main/AccountName.h"
-#include "ui/main/EndProgram.h"
+#include "ui/main/EndProgramRequest.h"
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>
@@ -138,7 +138,7 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
     if (!RunSQL(procedure.statement(key, parentKey), records)) {
         ShowError(QLatin1String(procedure.procedure), Module, AppErrorNumber,
                   QString::fromUtf8(procedure.failure));
-        EndProgram();
+        RequestEndProgram();
         return false;
     }
     const FieldPositions at(records);
@@ -224,7 +224,7 @@ bool InitColumnHeader(TransactionListModel &list, const QString &key, const QStr
     if (!RunSQL(SqlColumnHeaders(viewID), records)) {
         ShowError(QStringLiteral("InitColumnHeader()"), Module, AppErrorNumber,
                   QStringLiteral("取得欄位標題資料失敗！"));
-        EndProgram();
+        RequestEndProgram();
         return false;
     }
     while (!records.AtEOF()) {

@@ -1,8 +1,6 @@
-#include "ui/main/EndProgram.h"
+#include "ui/main/EndProgramRequest.h"
 
-#include "data/modSQL.h"
-
-#include <cstdlib>
+#include "ui/dialogs/EndProgram.h"
 
 namespace {
 
@@ -14,16 +12,13 @@ std::function<void()> &handler()
 
 } // namespace
 
-void EndProgram()
+void RequestEndProgram()
 {
     if (handler()) {
         handler()();
         return;
     }
-    // No event loop may be running yet (Init runs before it starts), so the
-    // process is left directly; the store is closed first so nothing is lost.
-    CloseConnection();
-    std::exit(EXIT_FAILURE);
+    EndProgram();
 }
 
 void SetEndProgramHandler(std::function<void()> installed)
