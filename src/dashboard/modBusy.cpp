@@ -16,9 +16,11 @@ enum PaneKind { ListPane = 0, BrowserPaneKind = 1, ChartPane = 2 };
 // pairs: with no pane visible the last value stands.
 int PaneBeforeWaiting = ListPane;
 
+// A pane's own shown state, not whether it is on screen: the main window
+// may itself be hidden (while the book is changed) and its panes still count.
 bool visible(const QWidget *w)
 {
-    return w && w->isVisible();
+    return w && !w->isHidden();
 }
 
 void setShown(QWidget *w, bool shown)

@@ -1,5 +1,6 @@
 #include "LumbrixTest.h"
 
+#include "app/EndProgram.h"
 #include "app/ProgramFolder.h"
 #include "data/Clock.h"
 #include "data/ProgramState.h"
@@ -44,6 +45,7 @@ void LumbrixTest::TearDown()
     ResetProgramState();
     SetFixedToday(std::nullopt);
     SetMessageHandler({});
+    SetEndProgramHandler({});
 }
 
 void LumbrixTest::MakeBook(const QString &name)

@@ -9,7 +9,7 @@
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/DateCalendar.h"
 #include "ui/dialogs/DialogParts.h"
-#include "ui/dialogs/EndProgram.h"
+#include "app/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
 #include "ui/dialogs/HoverHelp.h"
 
@@ -130,6 +130,7 @@ void TransactionDialog::InitAccountName()
     if (!RunSQL(SqlAccountsByCatalog(texts_.catalog), records)) {
         ShowError(QStringLiteral("InitAccountName()"), texts_.module, AppErrorNumber, texts_.accountsFailed);
         EndProgram();
+        return;
     }
     for (; !records.AtEOF(); records.MoveNext()) {
         cmbAccountName->addItem(records.Fields(QStringLiteral("Name")).Value.toString());

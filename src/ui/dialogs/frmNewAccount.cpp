@@ -7,7 +7,7 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/DialogParts.h"
-#include "ui/dialogs/EndProgram.h"
+#include "app/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
 
 #include <QComboBox>
@@ -156,6 +156,7 @@ bool frmNewAccount::InsertAccount()
     if (!RunSQL(SqlAccountIDsDescending(), records) || records.AtEOF()) {
         ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("取得帳戶編號失敗！"));
         EndProgram();
+        return false;
     }
     AccountAdded = true;
     ChangedAccountName = name;

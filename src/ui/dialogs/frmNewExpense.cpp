@@ -6,7 +6,7 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "ui/dialogs/DialogParts.h"
-#include "ui/dialogs/EndProgram.h"
+#include "app/EndProgram.h"
 #include "ui/dialogs/HoverHelp.h"
 
 #include <QCheckBox>
@@ -77,6 +77,7 @@ void frmNewExpense::InitType()
         ShowError(QStringLiteral("InitType()"), moduleName, AppErrorNumber,
                   QStringLiteral("取得信用卡帳戶名稱資料失敗！"));
         EndProgram();
+        return;
     }
     cmbType->clear();
     cmbType->addItem(cashText);

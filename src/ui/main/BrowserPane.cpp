@@ -45,25 +45,32 @@ BrowserPane::BrowserPane(QWidget *parent) : QTextBrowser(parent)
 void BrowserPane::Navigate(const QString &target)
 {
     if (target == QLatin1String("about:blank")) {
-        setSource(QUrl());
+        blank_ = true;
         clear();
         emit DocumentComplete();
         return;
     }
-    setSource(QUrl::fromLocalFile(RealPath(target)));
+    // The same address again means a rewritten file (or a pane cleared in
+    // between); Qt would only scroll, so load it anew.
+    const QUrl address = QUrl::fromLocalFile(RealPath(target));
+    if (resolved(address) == source())
+        reload();
+    else
+        setSource(address);
 }
 
 QString BrowserPane::LocationURL() const
 {
-    const QUrl shown = source();
-    return shown.isEmpty() ? QStringLiteral("about:blank") : shown.toString();
+    return blank_ ? QStringLiteral("about:blank") : source().toString();
 }
 
 void BrowserPane::doSetSource(const QUrl &name, QTextDocument::ResourceType type)
 {
     QTextBrowser::doSetSource(resolved(name), type);
-    if (!name.isEmpty())
-        emit DocumentComplete();
+    if (name.isEmpty())
+        return;
+    blank_ = false;
+    emit DocumentComplete();
 }
 
 QVariant BrowserPane::loadResource(int type, const QUrl &name)

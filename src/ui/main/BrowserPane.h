@@ -22,6 +22,10 @@ signals:
 protected:
     void doSetSource(const QUrl &name, QTextDocument::ResourceType type) override;
     QVariant loadResource(int type, const QUrl &name) override;
+
+private:
+    // Qt keeps the last source when asked for an empty one.
+    bool blank_ = true;
 };
 
 // The existing file that a link means: the path itself, or the one file in

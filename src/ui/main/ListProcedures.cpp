@@ -6,9 +6,9 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
-#include "dashboard/BudgetFormat.h"
+#include "data/NumberFormat.h"
 #include "ui/main/AccountName.h"
-#include "ui/main/EndProgramRequest.h"
+#include "app/EndProgram.h"
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>
@@ -74,10 +74,11 @@ QString text(const QVariant &value)
     return value.isValid() ? value.toString() : QString();
 }
 
-// The total adds each amount as the whole number its row shows.
+// The total adds each amount as a whole number, as an integer conversion
+// rounds it.
 qint64 wholeAmount(double amount)
 {
-    return std::llround(amount);
+    return NearestWhole(amount);
 }
 
 ListRow totalRow(const QString &caption, double amount, bool red)
@@ -138,7 +139,7 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
     if (!RunSQL(procedure.statement(key, parentKey), records)) {
         ShowError(QLatin1String(procedure.procedure), Module, AppErrorNumber,
                   QString::fromUtf8(procedure.failure));
-        RequestEndProgram();
+        EndProgram();
         return false;
     }
     const FieldPositions at(records);
@@ -224,7 +225,7 @@ bool InitColumnHeader(TransactionListModel &list, const QString &key, const QStr
     if (!RunSQL(SqlColumnHeaders(viewID), records)) {
         ShowError(QStringLiteral("InitColumnHeader()"), Module, AppErrorNumber,
                   QStringLiteral("取得欄位標題資料失敗！"));
-        RequestEndProgram();
+        EndProgram();
         return false;
     }
     while (!records.AtEOF()) {

@@ -12,7 +12,7 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/main/AccountName.h"
-#include "ui/main/EndProgramRequest.h"
+#include "app/EndProgram.h"
 #include "ui/main/ListProcedures.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/PeriodTitle.h"
@@ -57,7 +57,7 @@ using ListProcedure = bool (*)(TransactionListModel &, const QString &, const QS
 bool readFailed(const QString &message)
 {
     ShowError(QStringLiteral("InitTreeView()"), Module, AppErrorNumber, message);
-    RequestEndProgram();
+    EndProgram();
     return false;
 }
 

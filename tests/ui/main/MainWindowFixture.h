@@ -7,7 +7,7 @@
 #include "app/ProgramFolder.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
-#include "ui/main/EndProgramRequest.h"
+#include "app/EndProgram.h"
 
 #include <QString>
 #include <ostream>

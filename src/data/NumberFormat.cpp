@@ -1,0 +1,24 @@
+#include "data/NumberFormat.h"
+
+#include <cfenv>
+#include <cmath>
+
+QString FormatAmount(double value)
+{
+    const long long whole = std::llround(value);
+    QString digits = QString::number(whole < 0 ? -whole : whole);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return whole < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+long long NearestWhole(double value)
+{
+    // llrint follows the rounding mode, which is to-nearest-even unless
+    // someone changed it; say so rather than rely on it.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const long long whole = std::llrint(value);
+    std::fesetround(mode);
+    return whole;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// Amounts as lists, charts and budget tables write them.
+
+#include <QString>
+
+// "#,##0" (also written "###,###,###,###,##0"): rounded to whole units, halves
+// away from zero, with commas between thousands.
+QString FormatAmount(double value);
+
+// The whole number a conversion to an integer gives: halves to the even
+// neighbour, so 0.5 becomes 0 and 1.5 becomes 2.
+long long NearestWhole(double value);
