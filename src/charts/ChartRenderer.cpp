@@ -87,6 +87,9 @@ void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
     for (double tick = minimum; tick <= top + step * 1e-9; tick += step)
         axis->append(FormatChartNumber(tick, format), tick);
     axis->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
+    // In a picture only 150 pixels high Qt would cut every tick text to "..."
+    // although each fits beside its gridline.
+    axis->setTruncateLabels(false);
     axis->setGridLineVisible(!model || model->HasMajorGridlines);
     qchart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
