@@ -12,6 +12,16 @@ QString FormatAmount(double value)
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }
 
+QString PlainNumber(double value)
+{
+    QString text = QString::number(value, 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
 long long NearestWhole(double value)
 {
     // llrint follows the rounding mode, which is to-nearest-even unless

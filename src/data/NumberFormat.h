@@ -7,6 +7,10 @@
 // away from zero, with commas between thousands.
 QString FormatAmount(double value);
 
+// Plain decimal text without separators, to the cent, with no trailing
+// zeros or point: 2.5, 2.25, 100.
+QString PlainNumber(double value);
+
 // The whole number a conversion to an integer gives: halves to the even
 // neighbour, so 0.5 becomes 0 and 1.5 becomes 2.
 long long NearestWhole(double value);

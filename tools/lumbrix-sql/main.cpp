@@ -4,6 +4,7 @@
 
 #include "app/Settings.h"
 #include "data/Connection.h"
+#include "data/NumberFormat.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -24,14 +25,8 @@ QString plainText(const QVariant &value)
         return value.toDate().toString(QStringLiteral("yyyy/MM/dd"));
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    case QMetaType::Double: {
-        QString text = QString::number(value.toDouble(), 'f', 2);
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        return text;
-    }
+    case QMetaType::Double:
+        return PlainNumber(value.toDouble());
     default:
         return value.toString();
     }

@@ -1,5 +1,7 @@
 #include "ui/dialogs/EntryChecks.h"
 
+#include "data/NumberFormat.h"
+
 #include <QRegularExpression>
 #include <limits>
 
@@ -65,14 +67,8 @@ QString AmountText(const QVariant &value)
 {
     if (!value.isValid() || value.isNull())
         return QStringLiteral("0");
-    if (value.typeId() == QMetaType::Double) {
-        QString text = QString::number(value.toDouble(), 'f', 2);
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-        return text;
-    }
+    if (value.typeId() == QMetaType::Double)
+        return PlainNumber(value.toDouble());
     return value.toString();
 }
 
