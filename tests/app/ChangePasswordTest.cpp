@@ -19,8 +19,9 @@ protected:
     QVariant StoredPassword()
     {
         const bool wasOpen = gConn != nullptr;
-        if (!wasOpen)
+        if (!wasOpen) {
             EXPECT_TRUE(OpenBook(QStringLiteral("Home")));
+        }
         RecordSet user;
         EXPECT_TRUE(RunSQL(QStringLiteral("SELECT pwd FROM sys_User WHERE user_name = 'administrator'"), user));
         const QVariant stored = user.Fields(QStringLiteral("pwd")).Value;
@@ -95,8 +96,9 @@ TEST_F(ChangePasswordTest, AWrongEntryEmptiesAllThreeBoxes)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         MakeAndOpenBook(QStringLiteral("Home"));
-        if (c.withoutAdministrator)
+        if (c.withoutAdministrator) {
             ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM sys_User")));
+        }
         const QVariant before = StoredPassword();
         messages.Clear();
         gUserName = QStringLiteral("administrator");

@@ -43,10 +43,12 @@ TEST_F(LoginWindowsTest, LoginWindowsNameEveryControl)
             EXPECT_EQ(field->accessibleName(), name) << object.toStdString();
         }
         const QList<QWidget *> controls = c.window->findChildren<QWidget *>();
-        for (QWidget *control : controls)
+        for (QWidget *control : controls) {
             if (qobject_cast<QLabel *>(control) || qobject_cast<QLineEdit *>(control)
-                || qobject_cast<QComboBox *>(control) || qobject_cast<QPushButton *>(control))
+                || qobject_cast<QComboBox *>(control) || qobject_cast<QPushButton *>(control)) {
                 EXPECT_FALSE(control->accessibleName().isEmpty()) << control->metaObject()->className();
+            }
+        }
     }
 }
 

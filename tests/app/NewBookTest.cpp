@@ -116,8 +116,9 @@ TEST_F(NewBookTest, AFailedCopyIsReportedAndLeavesNoTrace)
     const QByteArray old("an old book's bytes");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.removeTemplate)
+        if (c.removeTemplate) {
             ASSERT_TRUE(QFile::remove(Template()));
+        }
         Write(Book(QStringLiteral("Home")), old);
         const QStringList before = Files();
         messages.Clear();

@@ -107,8 +107,9 @@ TEST_F(ChartImagesTest, EachImageChartsItsOwnRangeAndIsWrittenAsGif)
         EXPECT_EQ(chart.SeriesCollection.at(0).DataLabelsCollection.at(0).Separator, QStringLiteral(" - "));
         EXPECT_EQ(chartTotals(chart), c.totals);
         expectGif300x150(Folder() + QStringLiteral("/Today/") + c.file);
-        if (!c.totals.empty())
+        if (!c.totals.empty()) {
             EXPECT_TRUE(hasDrawing(Folder() + QStringLiteral("/Today/") + c.file));
+        }
     }
     EXPECT_TRUE(messages.shown.empty());
 }
