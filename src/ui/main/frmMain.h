@@ -11,10 +11,9 @@
 #include <initializer_list>
 
 class BrowserPane;
-class QDialog;
-class frmAbout;
 class ChartSpace;
 class NavigationTree;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -23,6 +22,7 @@ class QToolBar;
 class QTreeWidgetItem;
 class SplitterGrip;
 class TransactionListView;
+class frmAbout;
 
 class frmMain : public QMainWindow
 {
