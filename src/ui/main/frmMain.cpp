@@ -103,6 +103,7 @@ frmMain::frmMain(QWidget *parent) : QMainWindow(parent)
     createToolBar();
     createMenus();
     createStatusBar();
+    connectCommands();
     Form_Load();
 }
 
@@ -140,6 +141,7 @@ void frmMain::createControls()
     listView_->setObjectName(QStringLiteral("ListView"));
     listView_->setAccessibleName(QStringLiteral("交易明細"));
     connect(listView_, &TransactionListView::RightButtonUp, this, &frmMain::ListView_MouseUp);
+    connect(listView_, &QAbstractItemView::doubleClicked, this, &frmMain::ListView_DblClick);
 
     chartSpace_ = new ChartSpace(client);
     chartSpace_->setObjectName(QStringLiteral("ChartSpace"));
@@ -380,12 +382,4 @@ void frmMain::IE_DocumentComplete()
             return;
         }
     }
-}
-
-void frmMain::ToolBar_ButtonClick(const QString &key)
-{
-    if (key == QLatin1String("Exit"))
-        close();
-    // The other buttons open the entry dialogs and run the commands, which
-    // are connected here as they are written.
 }

@@ -6,11 +6,14 @@
 #include "ui/main/MainPanes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <initializer_list>
 
 class BrowserPane;
 class ChartSpace;
 class NavigationTree;
+class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -19,6 +22,7 @@ class QToolBar;
 class QTreeWidgetItem;
 class SplitterGrip;
 class TransactionListView;
+class frmAbout;
 
 class frmMain : public QMainWindow
 {
@@ -88,7 +92,34 @@ private:
     void TreeView_DblClick();
     void ListView_MouseUp(const QPoint &position);
     void TreeView_MouseUp(const QPoint &position);
+    void ListView_DblClick();
+    // Whether the selected node's key or its parent's is one of KEYS.
+    bool selectionIn(std::initializer_list<const char *> keys) const;
+
+    // The commands behind the toolbar, the popup menus and the double-clicks.
+    void connectCommands();
     void ToolBar_ButtonClick(const QString &key);
+    void mnuFileExit_Click();
+    void NewTransaction();
+    void NewExpense();
+    void NewRevenue();
+    void EditTransaction();
+    void DeleteExpense();
+    void DeleteRevenue();
+    void NewAccount();
+    void UpdateAccount();
+    void DeleteAccount();
+    void SetPeriod();
+    void ChangeDataFile();
+    void ShowHelp();
+    void ShowAbout();
+    // The transaction dialog of CATALOG ("Revenue", else the expense one).
+    void openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
+                               const QString &transactionID);
+    void openAccountDialog(const QString &catalog, const QString &accountID, const QString &mode);
+    void deleteTransaction(QString (*statement)(const QString &), const QString &procedure);
+    // Shows DIALOG modally, then applies what it left pending.
+    void runModal(QDialog &dialog);
     void addChartNodes();
     void place(QWidget *control, double left, double top, double width, double height) const;
     double twips(int pixels) const;
@@ -107,6 +138,7 @@ private:
     QLabel *datePanel_ = nullptr;
     QLabel *timePanel_ = nullptr;
     QTimer *clock_ = nullptr;
+    QPointer<frmAbout> about_;
 
     bool SplitterMoving = false;
     // The line chart and the dashboard let window events run while they

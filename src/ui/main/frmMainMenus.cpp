@@ -28,21 +28,21 @@ bool isOneOf(const QString &key, std::initializer_list<const char *> keys)
 
 } // namespace
 
+bool frmMain::selectionIn(std::initializer_list<const char *> keys) const
+{
+    const QTreeWidgetItem *selected = treeView_->SelectedNode();
+    return isOneOf(NavigationTree::Key(selected), keys) || isOneOf(NavigationTree::ParentKey(selected), keys);
+}
+
 bool frmMain::PrepareListPopup()
 {
     const QString row = listView_->SelectedTag();
     if (row.isEmpty() || row == QLatin1String("Total"))
         return false;
-    QTreeWidgetItem *selected = treeView_->SelectedNode();
-    const QString key = NavigationTree::Key(selected);
-    const QString parentKey = NavigationTree::ParentKey(selected);
-    const auto either = [&](std::initializer_list<const char *> keys) {
-        return isOneOf(key, keys) || isOneOf(parentKey, keys);
-    };
     bool revenue = false;
-    if (either({"Revenue"}))
+    if (selectionIn({"Revenue"}))
         revenue = true;
-    else if (!either({"Expense", "Creditcard"}))
+    else if (!selectionIn({"Expense", "Creditcard"}))
         return false;
     for (const char *item : {"mnuPopupLVNewExpense", "mnuPopupLVUpdateExpense", "mnuPopupLVDeleteExpense"})
         showItem(popupList_, item, !revenue);

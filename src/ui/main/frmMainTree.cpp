@@ -197,9 +197,13 @@ void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newS
 
 void frmMain::TreeView_DblClick()
 {
-    // The new-transaction commands are connected here once the entry
-    // dialogs exist: "Revenue" opens the revenue dialog, "Expense" and
-    // "Creditcard" the expense dialog.
+    // Only an account node leads to a new transaction: catalog, chart and
+    // root nodes have no account to preselect.
+    const QString parentKey = NavigationTree::ParentKey(treeView_->SelectedNode());
+    if (parentKey == QLatin1String("Revenue"))
+        NewRevenue();
+    else if (parentKey == QLatin1String("Creditcard") || parentKey == QLatin1String("Expense"))
+        NewExpense();
 }
 
 void frmMain::SetListViewTitle()
