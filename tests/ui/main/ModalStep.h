@@ -3,27 +3,27 @@
 // (reading it, filling it, pressing a button). A window the step leaves open
 // is a test failure and is closed then, so that the test ends.
 
-#include <QObject>
-#include <QPointer>
-#include <QTimer>
+#include "ModalDriver.h"
+
+#include <QDialog>
+#include <QString>
 #include <functional>
 
-class QDialog;
-
-class ModalStep : public QObject
+class ModalStep
 {
 public:
-    explicit ModalStep(std::function<void(QDialog *)> step);
+    explicit ModalStep(std::function<void(QDialog *)> step)
+    {
+        driver_.Then("QDialog", [this, step = std::move(step)](QWidget *window) {
+            seen_ = QString::fromLatin1(window->metaObject()->className());
+            step(qobject_cast<QDialog *>(window));
+        });
+    }
 
     // The class of the window the step ran on; empty while none came.
     const QString &Seen() const { return seen_; }
 
 private:
-    void poll();
-
-    std::function<void(QDialog *)> step_;
     QString seen_;
-    QPointer<QDialog> answered_;
-    int ticks_ = 0;
-    QTimer timer_;
+    ModalDriver driver_;
 };
