@@ -116,34 +116,28 @@ TEST_F(ChartImagesTest, EachImageChartsItsOwnRangeAndIsWrittenAsGif)
 
 TEST_F(ChartImagesTest, ShowTodayWritesEverythingAndShowsTheStartPage)
 {
-    QWidget window;
-    QWidget toolBar(&window);
-    QWidget tree(&window);
-    QWidget list(&window);
-    ChartSpace chart(&window);
-    BrowserPane browser(&window);
-    const MainPanes panes{&window, &toolBar, &tree, &list, &chart, &browser};
-    list.hide();
-    chart.hide();
-    window.show();
+    LoosePanes loose;
+    loose.ShowOnly(&loose.browser);
+    loose.window.show();
     TodayFile = Folder() + QStringLiteral("\\Today\\ThisMonth.htm");
 
-    ShowToday(panes);
+    ShowToday(loose.Panes());
 
     for (const DashboardPage page : AllDashboardPages) {
         EXPECT_TRUE(QFile::exists(DashboardPagePath(page)));
         expectGif300x150(Folder() + QStringLiteral("/Today/") + PageInfoOf(page).revenueImage);
         expectGif300x150(Folder() + QStringLiteral("/Today/") + PageInfoOf(page).expenseImage);
     }
-    EXPECT_TRUE(browser.isVisible());
-    EXPECT_TRUE(tree.isEnabled());
-    EXPECT_TRUE(toolBar.isEnabled());
-    EXPECT_TRUE(browser.LocationURL().endsWith(QStringLiteral("/Today/ThisMonth.htm"))) << browser.LocationURL().toStdString();
-    EXPECT_TRUE(browser.toPlainText().contains(QStringLiteral("本月")));
+    EXPECT_TRUE(loose.browser.isVisible());
+    EXPECT_TRUE(loose.tree.isEnabled());
+    EXPECT_TRUE(loose.toolBar.isEnabled());
+    EXPECT_TRUE(loose.browser.LocationURL().endsWith(QStringLiteral("/Today/ThisMonth.htm")))
+        << loose.browser.LocationURL().toStdString();
+    EXPECT_TRUE(loose.browser.toPlainText().contains(QStringLiteral("本月")));
     // The chart space keeps the last image drawn: this year's expenses.
-    ASSERT_EQ(chart.ChartCount(), 1);
-    EXPECT_EQ(chart.Charts(0).SeriesCollection.at(0).Name, QStringLiteral("支出"));
-    EXPECT_EQ(chartTotals(chart.Charts(0)), Totals({{QStringLiteral("餐費"), 8}}));
+    ASSERT_EQ(loose.chart.ChartCount(), 1);
+    EXPECT_EQ(loose.chart.Charts(0).SeriesCollection.at(0).Name, QStringLiteral("支出"));
+    EXPECT_EQ(chartTotals(loose.chart.Charts(0)), Totals({{QStringLiteral("餐費"), 8}}));
     EXPECT_TRUE(messages.shown.empty());
 }
 

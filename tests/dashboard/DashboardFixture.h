@@ -4,10 +4,33 @@
 
 #include "LumbrixTest.h"
 
+#include "charts/ChartSpace.h"
+#include "ui/main/BrowserPane.h"
+#include "ui/main/MainPanes.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
+
+// The main window's parts as loose widgets in one window.
+struct LoosePanes {
+    QWidget window;
+    QWidget toolBar{&window};
+    QWidget tree{&window};
+    QWidget list{&window};
+    ChartSpace chart{&window};
+    BrowserPane browser{&window};
+
+    MainPanes Panes() { return {&window, &toolBar, &tree, &list, &chart, &browser}; }
+    // Exactly one of the three right panes shown, as a node click leaves them.
+    void ShowOnly(QWidget *pane)
+    {
+        for (QWidget *each : {&list, static_cast<QWidget *>(&chart), static_cast<QWidget *>(&browser)})
+            each->setVisible(each == pane);
+    }
+};
 
 class DashboardTest : public LumbrixTest
 {

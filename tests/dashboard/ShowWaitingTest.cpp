@@ -9,41 +9,46 @@
 
 TEST_F(DashboardTest, ShowWaitingCoversThePaneAndPutsItBack)
 {
-    enum Pane { List, Browser, Chart };
-    for (const Pane before : {List, Browser, Chart}) {
-        SCOPED_TRACE(static_cast<int>(before));
-        QWidget window;
-        QWidget toolBar(&window);
-        QWidget tree(&window);
-        QWidget list(&window);
-        ChartSpace chart(&window);
-        BrowserPane browser(&window);
-        const MainPanes panes{&window, &toolBar, &tree, &list, &chart, &browser};
-        list.setVisible(before == List);
-        browser.setVisible(before == Browser);
-        chart.setVisible(before == Chart);
-        window.show();
+    LoosePanes loose;
+    for (QWidget *before : {&loose.list, static_cast<QWidget *>(&loose.chart), static_cast<QWidget *>(&loose.browser)}) {
+        SCOPED_TRACE(before->metaObject()->className());
+        loose.ShowOnly(before);
+        loose.window.show();
 
-        ShowWaiting(panes, true);
-        EXPECT_FALSE(toolBar.isEnabled());
-        EXPECT_FALSE(tree.isEnabled());
-        EXPECT_EQ(window.cursor().shape(), Qt::WaitCursor);
-        EXPECT_TRUE(browser.isVisible());
-        EXPECT_FALSE(list.isVisible());
-        EXPECT_FALSE(chart.isVisible());
-        EXPECT_TRUE(browser.LocationURL().endsWith(QStringLiteral("/Today/waiting.htm")));
-        EXPECT_FALSE(browser.toPlainText().isEmpty());
+        ShowWaiting(loose.Panes(), true);
+        EXPECT_FALSE(loose.toolBar.isEnabled());
+        EXPECT_FALSE(loose.tree.isEnabled());
+        EXPECT_EQ(loose.window.cursor().shape(), Qt::WaitCursor);
+        EXPECT_TRUE(loose.browser.isVisible());
+        EXPECT_FALSE(loose.list.isVisible());
+        EXPECT_FALSE(loose.chart.isVisible());
+        EXPECT_TRUE(loose.browser.LocationURL().endsWith(QStringLiteral("/Today/waiting.htm")));
+        EXPECT_FALSE(loose.browser.toPlainText().isEmpty());
 
-        ShowWaiting(panes, false);
-        EXPECT_TRUE(toolBar.isEnabled());
-        EXPECT_TRUE(tree.isEnabled());
-        EXPECT_EQ(window.cursor().shape(), Qt::ArrowCursor);
-        EXPECT_EQ(list.isVisible(), before == List);
-        EXPECT_EQ(chart.isVisible(), before == Chart);
-        EXPECT_EQ(browser.isVisible(), before == Browser);
+        ShowWaiting(loose.Panes(), false);
+        EXPECT_TRUE(loose.toolBar.isEnabled());
+        EXPECT_TRUE(loose.tree.isEnabled());
+        EXPECT_EQ(loose.window.cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(loose.list.isVisible(), before == &loose.list);
+        EXPECT_EQ(loose.chart.isVisible(), before == &loose.chart);
+        EXPECT_EQ(loose.browser.isVisible(), before == &loose.browser);
         // A hidden browser is left blank rather than on the waiting page.
-        if (before != Browser) {
-            EXPECT_TRUE(browser.toPlainText().isEmpty());
+        if (before != &loose.browser) {
+            EXPECT_TRUE(loose.browser.toPlainText().isEmpty());
+            EXPECT_EQ(loose.browser.LocationURL(), QStringLiteral("about:blank"));
         }
     }
+}
+
+TEST_F(DashboardTest, ShowWaitingJudgesPanesWhileTheWindowIsHidden)
+{
+    // While the book is changed the main window is hidden; the pane it will
+    // show again is still the one to put back.
+    LoosePanes loose;
+    loose.ShowOnly(&loose.browser);
+    ShowWaiting(loose.Panes(), true);
+    ShowWaiting(loose.Panes(), false);
+    EXPECT_FALSE(loose.browser.isHidden());
+    EXPECT_TRUE(loose.list.isHidden());
+    EXPECT_TRUE(loose.chart.isHidden());
 }

@@ -1,46 +1,10 @@
-#include "MainWindowFixture.h"
-
-#include "ui/main/NavigationTree.h"
-#include "ui/main/TransactionListView.h"
-#include "ui/main/frmMain.h"
-
-#include <QAction>
-#include <QMenu>
-#include <memory>
+#include "CommandsFixture.h"
 
 namespace {
 
-class PopupMenuTest : public MainWindowFixture
+class PopupMenuTest : public CommandsFixture
 {
 protected:
-    void TearDown() override
-    {
-        window.reset();
-        MainWindowFixture::TearDown();
-    }
-
-    void Start(bool withRows)
-    {
-        window = std::make_unique<frmMain>();
-        if (withRows)
-            AddSampleRows();
-        window->show();
-        window->Init();
-    }
-
-    void Select(const char *key)
-    {
-        QTreeWidgetItem *node = window->TreeView()->Node(QLatin1String(key));
-        ASSERT_NE(node, nullptr) << key;
-        window->TreeView()->SelectNode(node);
-        window->TreeView_NodeClick(node);
-    }
-
-    void SelectRow(int row)
-    {
-        window->ListView()->setCurrentIndex(window->ListView()->Model().index(row, 0));
-    }
-
     static QStringList Shown(const QMenu *menu)
     {
         QStringList names;
@@ -50,8 +14,6 @@ protected:
         }
         return names;
     }
-
-    std::unique_ptr<frmMain> window;
 };
 
 } // namespace
