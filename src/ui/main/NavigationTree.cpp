@@ -19,7 +19,7 @@ NavigationTree::NavigationTree(QWidget *parent)
     // Only account nodes carry the editable flag, so only they are renamed.
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem *node) { emit NodeClick(node); });
-    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+    connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { onDoubleClickedNode_ = true; });
 }
 
 QTreeWidgetItem *NavigationTree::AddNode(const QString &parentKey, const QString &key, const QString &text,
@@ -114,6 +114,17 @@ void NavigationTree::mousePressEvent(QMouseEvent *event)
         return;
     }
     QTreeWidget::mousePressEvent(event);
+}
+
+void NavigationTree::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The first click of a double-click on the selected account node has
+    // scheduled a rename; the view drops it only once it has seen the
+    // double-click, so the command waits until then.
+    onDoubleClickedNode_ = false;
+    QTreeWidget::mouseDoubleClickEvent(event);
+    if (onDoubleClickedNode_)
+        emit DblClick();
 }
 
 void NavigationTree::mouseReleaseEvent(QMouseEvent *event)

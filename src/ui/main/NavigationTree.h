@@ -45,10 +45,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
     void forget(QTreeWidgetItem *node);
 
     QHash<QString, QTreeWidgetItem *> nodes_;
     LabelEditDelegate *delegate_;
+    bool onDoubleClickedNode_ = false;
 };

@@ -5,10 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 
@@ -97,6 +100,33 @@ TEST_F(CommandsTest, ANewExpenseFromADoubleClickedAccountIsListedAtOnce)
     EXPECT_EQ(Cell(1, 1), QStringLiteral("1,250"));
     EXPECT_EQ(Cell(2, 1), QStringLiteral("1,295"));
     EXPECT_FALSE(TransactionChanged);
+}
+
+TEST_F(CommandsTest, DoubleClickingTheShownAccountAddsATransactionWithoutRenamingIt)
+{
+    Start();
+    Select("Expense4");
+    // A click on the selected node schedules a rename one double-click
+    // interval later; a timer due after that shows whether it was dropped.
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(100);
+    const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+    const auto renaming = [this] {
+        QEventLoop later;
+        QTimer::singleShot(150, &later, &QEventLoop::quit);
+        later.exec();
+        const auto *editor = window->TreeView()->findChild<QLineEdit *>();
+        return editor && editor->isVisible();
+    };
+    bool renamingBehindTheDialog = true;
+    const ModalStep step([&](QDialog *dialog) {
+        renamingBehindTheDialog = renaming();
+        dialog->reject();
+    });
+    DoubleClickNode("Expense4");
+    EXPECT_EQ(step.Seen(), QStringLiteral("frmNewExpense"));
+    EXPECT_FALSE(renamingBehindTheDialog);
+    EXPECT_FALSE(renaming());
 }
 
 TEST_F(CommandsTest, DoubleClickingARowEditsThatTransactionAndTotalsAreLeftAlone)
