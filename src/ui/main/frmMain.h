@@ -117,7 +117,9 @@ private:
     void openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
                                const QString &transactionID);
     void openAccountDialog(const QString &catalog, const QString &accountID, const QString &mode);
-    void deleteTransaction(QString (*statement)(const QString &), const QString &procedure);
+    // Deletes the selected row from the table the list shows; PROCEDURE
+    // names the menu item in a failure report.
+    void deleteTransaction(const QString &procedure);
     // Shows DIALOG modally, then applies what it left pending.
     void runModal(QDialog &dialog);
     void addChartNodes();

@@ -169,10 +169,22 @@ void frmMain::EditTransaction()
         openTransactionDialog(list, QStringLiteral("Edit"), QStringLiteral("none"), row);
 }
 
-void frmMain::deleteTransaction(QString (*statement)(const QString &), const QString &procedure)
+void frmMain::deleteTransaction(const QString &procedure)
 {
     const QString id = listView_->SelectedTag();
     if (!isTransactionRow(id))
+        return;
+    // The row is deleted from the table the list was filled from. The items
+    // on offer follow the tree's selection, which an added account moves
+    // without refilling the list, so an expense row may be offered for
+    // deletion as a revenue: its ID must never reach the other table.
+    const QString list = listView_->Model().ListTag();
+    QString (*statement)(const QString &) = nullptr;
+    if (list == QLatin1String("Revenue"))
+        statement = SqlDeleteRevenue;
+    else if (list == QLatin1String("Expense") || list == QLatin1String("Creditcard"))
+        statement = SqlDeleteExpense;
+    else
         return;
     if (ShowMessage(QStringLiteral("確定要刪除此筆交易？"), QStringLiteral("刪除交易"), MsgIcon::Question,
                     MsgButtons::OkCancel)
@@ -187,12 +199,12 @@ void frmMain::deleteTransaction(QString (*statement)(const QString &), const QSt
 
 void frmMain::DeleteExpense()
 {
-    deleteTransaction(SqlDeleteExpense, QStringLiteral("mnuPopupLVDeleteExpense_Click()"));
+    deleteTransaction(QStringLiteral("mnuPopupLVDeleteExpense_Click()"));
 }
 
 void frmMain::DeleteRevenue()
 {
-    deleteTransaction(SqlDeleteRevenue, QStringLiteral("mnuPopupLVDeleteRevenue_Click()"));
+    deleteTransaction(QStringLiteral("mnuPopupLVDeleteRevenue_Click()"));
 }
 
 void frmMain::NewAccount()

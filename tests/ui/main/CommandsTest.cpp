@@ -209,6 +209,31 @@ TEST_F(CommandsTest, DeletingATransactionAsksFirstAndCancelKeepsIt)
     }
 }
 
+TEST_F(CommandsTest, ADeletionRemovesTheRowShownEvenAfterAnAccountOfTheOtherKindWasAdded)
+{
+    Start();
+    Select("Expense2");
+    // A revenue account added from the expense list is selected in the tree;
+    // the list still holds the expenses, so the popup offers revenue items.
+    {
+        const ModalStep step([](QDialog *dialog) {
+            dialog->findChild<QComboBox *>(QStringLiteral("cmbAccountType"))->setCurrentIndex(0);
+            dialog->findChild<QLineEdit *>(QStringLiteral("txtAccountName"))->setText(QStringLiteral("獎金"));
+            dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        });
+        Trigger("NewAccount");
+    }
+    ASSERT_EQ(NavigationTree::Key(window->TreeView()->SelectedNode()), QStringLiteral("Revenue5"));
+    ASSERT_EQ(Cell(0, 2), QStringLiteral("午餐"));
+    SelectRow(0);
+    ASSERT_TRUE(window->PrepareListPopup());
+    ASSERT_TRUE(window->mnuPopupLV()->findChild<QAction *>(QStringLiteral("mnuPopupLVDeleteRevenue"))->isVisible());
+
+    Trigger("mnuPopupLVDeleteRevenue");
+    EXPECT_EQ(Count(QStringLiteral("SELECT Revenue.* FROM Revenue")), 2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT Expense.* FROM Expense WHERE Expense.ID = 1")), 0);
+}
+
 TEST_F(CommandsTest, DeletingACardRemovesItsChargesItsNodeAndRefreshesTheList)
 {
     Start();
