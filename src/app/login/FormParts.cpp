@@ -1,9 +1,31 @@
 #include "app/login/FormParts.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+class ActivationFocus : public QObject
+{
+public:
+    ActivationFocus(QWidget *window, QWidget *control) : QObject(window), window_(window), control_(control) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == window_ && event->type() == QEvent::ActivationChange && window_->isActiveWindow())
+            control_->setFocus();
+        return false;
+    }
+
+private:
+    QWidget *window_;
+    QWidget *control_;
+};
+
+} // namespace
 
 QPushButton *MakeButton(const QString &name, const QString &text, QWidget *parent)
 {
@@ -33,4 +55,9 @@ void AddLabelledRow(QFormLayout *form, const QString &label, QWidget *field)
     caption->setAccessibleName(name);
     field->setAccessibleName(name);
     form->addRow(caption, field);
+}
+
+void FocusOnActivation(QWidget *window, QWidget *control)
+{
+    window->installEventFilter(new ActivationFocus(window, control));
 }

@@ -18,3 +18,6 @@ QLineEdit *MakePasswordBox(const QString &name, QWidget *parent);
 // Adds FIELD to FORM beside a label showing LABEL; the field takes the
 // label's text, without its colon, as its accessible name.
 void AddLabelledRow(QFormLayout *form, const QString &label, QWidget *field);
+
+// Puts the focus on CONTROL each time WINDOW becomes the active window.
+void FocusOnActivation(QWidget *window, QWidget *control);

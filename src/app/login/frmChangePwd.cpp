@@ -9,7 +9,6 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -45,13 +44,7 @@ frmChangePwd::frmChangePwd(QWidget *parent)
 
     connect(cmdOK, &QPushButton::clicked, this, &frmChangePwd::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmChangePwd::reject);
-}
-
-void frmChangePwd::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        txtOldPassword->setFocus();
+    FocusOnActivation(this, txtOldPassword);
 }
 
 // A book without the user's row is treated like a wrong old password.

@@ -13,9 +13,6 @@ class frmChangePwd : public QDialog
 public:
     explicit frmChangePwd(QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void cmdOK_Click();
     bool oldPasswordMatches() const;

@@ -12,7 +12,6 @@
 #include "data/modSQLTableAccount.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -55,6 +54,7 @@ frmLogin::frmLogin(QWidget *parent)
     connect(cmdChangePwd, &QPushButton::clicked, this, &frmLogin::cmdChangePwd_Click);
     connect(cmdNewDB, &QPushButton::clicked, this, &frmLogin::cmdNewDB_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLogin::reject);
+    FocusOnActivation(this, txtPassword);
 }
 
 void frmLogin::Init()
@@ -80,13 +80,6 @@ int frmLogin::exec()
         pendingStep_ = nullptr;
         step();
     }
-}
-
-void frmLogin::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        txtPassword->setFocus();
 }
 
 void frmLogin::hideFor(std::function<void()> step)

@@ -4,7 +4,6 @@
 #include "app/login/BookFiles.h"
 #include "app/login/FormParts.h"
 
-#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -40,13 +39,7 @@ frmNewDB::frmNewDB(QWidget *parent)
             [this](const QString &text) { cmdOK->setEnabled(!text.isEmpty()); });
     connect(cmdOK, &QPushButton::clicked, this, &frmNewDB::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmNewDB::reject);
-}
-
-void frmNewDB::changeEvent(QEvent *event)
-{
-    QDialog::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        txtDBName->setFocus();
+    FocusOnActivation(this, txtDBName);
 }
 
 void frmNewDB::cmdOK_Click()

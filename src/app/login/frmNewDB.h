@@ -13,9 +13,6 @@ class frmNewDB : public QDialog
 public:
     explicit frmNewDB(QWidget *parent = nullptr);
 
-protected:
-    void changeEvent(QEvent *event) override;
-
 private:
     void cmdOK_Click();
 
