@@ -1,6 +1,6 @@
 #include "charts/ChartQueries.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "charts/modChart.h"
 #include "data/Clock.h"

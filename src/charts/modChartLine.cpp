@@ -6,7 +6,7 @@
 #include "data/DisplayPeriod.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "charts/modChart.h"
 
-#include "ui/main/MainPanes.h"
+#include "ui/panes/MainPanes.h"
 
 namespace {
 

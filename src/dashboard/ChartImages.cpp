@@ -1,6 +1,6 @@
 #include "dashboard/ChartImages.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "charts/BarChartRecipe.h"
 #include "charts/ChartSpace.h"
 #include "data/Clock.h"

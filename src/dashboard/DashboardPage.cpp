@@ -1,6 +1,6 @@
 #include "dashboard/DashboardPage.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 const PageInfo &PageInfoOf(DashboardPage page)
 {

@@ -1,9 +1,9 @@
 #include "dashboard/modBusy.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "charts/ChartSpace.h"
-#include "ui/main/BrowserPane.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/BrowserPane.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QCoreApplication>
 #include <QWidget>

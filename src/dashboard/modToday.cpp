@@ -1,14 +1,14 @@
 #include "dashboard/modToday.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "dashboard/ChartImages.h"
 #include "dashboard/PageFile.h"
 #include "dashboard/PageLayout.h"
 #include "dashboard/PageLines.h"
 #include "dashboard/modBusy.h"
 #include "data/ProgramState.h"
-#include "ui/main/BrowserPane.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/BrowserPane.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QDir>
 

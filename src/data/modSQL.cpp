@@ -1,8 +1,8 @@
 #include "data/modSQL.h"
 
-#include "app/ProgramFolder.h"
-#include "app/Settings.h"
-#include "app/ShowError.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/ShowError.h"
 #include "data/Connection.h"
 #include "data/JetTranslator.h"
 #include "data/ProgramState.h"

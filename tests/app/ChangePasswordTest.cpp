@@ -1,7 +1,7 @@
 #include "LumbrixTest.h"
 #include "ModalDriver.h"
 
-#include "app/PasswordHash.h"
+#include "core/PasswordHash.h"
 #include "app/login/frmChangePwd.h"
 #include "app/login/frmLogin.h"
 #include "data/Connection.h"

@@ -1,8 +1,8 @@
 #include "LumbrixTest.h"
 #include "ModalDriver.h"
 
-#include "app/PasswordHash.h"
-#include "app/ProgramFolder.h"
+#include "core/PasswordHash.h"
+#include "core/ProgramFolder.h"
 #include "app/login/frmLogin.h"
 #include "app/login/frmNewDB.h"
 #include "data/ProgramState.h"

@@ -1,9 +1,9 @@
 #include "LumbrixTest.h"
 #include "ModalDriver.h"
 
-#include "app/PasswordHash.h"
-#include "app/Settings.h"
-#include "app/SingleInstance.h"
+#include "core/PasswordHash.h"
+#include "core/Settings.h"
+#include "core/SingleInstance.h"
 #include "app/startup/Main.h"
 #include "data/ProgramState.h"
 #include "ui/main/frmMain.h"

@@ -1,6 +1,6 @@
 #include "ChartBook.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"

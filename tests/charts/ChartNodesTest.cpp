@@ -2,7 +2,7 @@
 
 #include "charts/modChart.h"
 #include "data/modSQL.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/MainPanes.h"
 
 TEST_F(ChartBook, EachChartNodeDrawsItsChart)
 {

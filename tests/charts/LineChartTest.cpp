@@ -2,7 +2,7 @@
 
 #include "charts/modChart.h"
 #include "data/ProgramState.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 #include "DashboardFixture.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "dashboard/ChartImages.h"
 #include "dashboard/modToday.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
-#include "ui/main/BrowserPane.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/BrowserPane.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "DashboardFixture.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "data/Clock.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"

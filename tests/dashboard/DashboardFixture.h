@@ -5,8 +5,8 @@
 #include "LumbrixTest.h"
 
 #include "charts/ChartSpace.h"
-#include "ui/main/BrowserPane.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/BrowserPane.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QByteArray>
 #include <QDate>

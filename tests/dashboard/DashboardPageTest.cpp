@@ -1,6 +1,6 @@
 #include "DashboardFixture.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "dashboard/Big5Text.h"
 #include "dashboard/HtmlText.h"
 #include "dashboard/modToday.h"

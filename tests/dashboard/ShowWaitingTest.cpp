@@ -2,8 +2,8 @@
 
 #include "charts/ChartSpace.h"
 #include "dashboard/modBusy.h"
-#include "ui/main/BrowserPane.h"
-#include "ui/main/MainPanes.h"
+#include "ui/panes/BrowserPane.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QWidget>
 

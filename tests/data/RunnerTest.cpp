@@ -1,7 +1,7 @@
 #include "LumbrixTest.h"
 
-#include "app/Settings.h"
-#include "app/ShowError.h"
+#include "core/Settings.h"
+#include "core/ShowError.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"

@@ -1,7 +1,7 @@
 #include "LumbrixTest.h"
 
-#include "app/EndProgram.h"
-#include "app/ProgramFolder.h"
+#include "core/EndProgram.h"
+#include "core/ProgramFolder.h"
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"

@@ -3,7 +3,7 @@
 // the program-wide values at their starting state, a message seam that
 // records every box and answers it, and a way to make and open fixture books.
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <QStringList>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "app/login/BookFiles.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "app/login/frmChangePwd.h"
 
-#include "app/MessageBox.h"
-#include "app/PasswordHash.h"
-#include "app/ShowError.h"
+#include "core/MessageBox.h"
+#include "core/PasswordHash.h"
+#include "core/ShowError.h"
 #include "app/login/FormParts.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"

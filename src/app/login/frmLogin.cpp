@@ -1,7 +1,7 @@
 #include "app/login/frmLogin.h"
 
-#include "app/MessageBox.h"
-#include "app/PasswordHash.h"
+#include "core/MessageBox.h"
+#include "core/PasswordHash.h"
 #include "app/login/BookFiles.h"
 #include "app/login/FormParts.h"
 #include "app/login/frmChangePwd.h"

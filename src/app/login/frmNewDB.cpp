@@ -1,6 +1,6 @@
 #include "app/login/frmNewDB.h"
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 #include "app/login/BookFiles.h"
 #include "app/login/FormParts.h"
 

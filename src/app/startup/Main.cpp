@@ -1,9 +1,9 @@
 #include "app/startup/Main.h"
 
-#include "app/ProgramFolder.h"
-#include "app/Settings.h"
-#include "app/ShowError.h"
-#include "app/SingleInstance.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
+#include "core/ShowError.h"
+#include "core/SingleInstance.h"
 #include "app/login/frmLogin.h"
 #include "app/startup/MessageBoxes.h"
 #include "data/ProgramState.h"

@@ -1,6 +1,6 @@
 #include "app/startup/MessageBoxes.h"
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/DialogParts.h"
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <QDialog>
 #include <QGroupBox>

@@ -1,7 +1,7 @@
 #include "ui/dialogs/TransactionDialog.h"
 
-#include "app/MessageBox.h"
-#include "app/ShowError.h"
+#include "core/MessageBox.h"
+#include "core/ShowError.h"
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -9,7 +9,7 @@
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/DateCalendar.h"
 #include "ui/dialogs/DialogParts.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
 #include "ui/dialogs/HoverHelp.h"
 

@@ -1,7 +1,7 @@
 #include "ui/dialogs/frmDate.h"
 
-#include "app/MessageBox.h"
-#include "app/ShowError.h"
+#include "core/MessageBox.h"
+#include "core/ShowError.h"
 #include "data/Clock.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"

@@ -1,13 +1,13 @@
 #include "ui/dialogs/frmNewAccount.h"
 
-#include "app/MessageBox.h"
-#include "app/ShowError.h"
+#include "core/MessageBox.h"
+#include "core/ShowError.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/DialogParts.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
 
 #include <QComboBox>

@@ -1,12 +1,12 @@
 #include "ui/dialogs/frmNewExpense.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "ui/dialogs/DialogParts.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 #include "ui/dialogs/HoverHelp.h"
 
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmNewRevenue.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableRevenue.h"
 

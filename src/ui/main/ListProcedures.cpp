@@ -1,6 +1,6 @@
 #include "ui/main/ListProcedures.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
@@ -8,7 +8,7 @@
 #include "data/modSQLTableRevenue.h"
 #include "data/NumberFormat.h"
 #include "ui/main/AccountName.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>

@@ -3,7 +3,7 @@
 // right, one of the transaction list, the chart pane or the browser pane.
 // Lengths of the layout are twips, as the stored placement is.
 
-#include "ui/main/MainPanes.h"
+#include "ui/panes/MainPanes.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -5,10 +5,10 @@
 
 #include "ui/main/frmMain.h"
 
-#include "app/EndProgram.h"
-#include "app/MessageBox.h"
-#include "app/ProgramFolder.h"
-#include "app/ShowError.h"
+#include "core/EndProgram.h"
+#include "core/MessageBox.h"
+#include "core/ProgramFolder.h"
+#include "core/ShowError.h"
 #include "app/login/frmLogin.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"

@@ -4,7 +4,7 @@
 #include "ui/main/frmMain.h"
 
 #include "charts/ChartSpace.h"
-#include "ui/main/BrowserPane.h"
+#include "ui/panes/BrowserPane.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/SplitterGrip.h"
 #include "ui/main/TransactionListView.h"

@@ -3,7 +3,7 @@
 
 #include "ui/main/frmMain.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "charts/modChart.h"
 #include "dashboard/modToday.h"
@@ -12,7 +12,7 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/main/AccountName.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 #include "ui/main/ListProcedures.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/PeriodTitle.h"

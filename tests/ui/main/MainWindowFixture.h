@@ -4,10 +4,10 @@
 
 #include "LumbrixTest.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 
 #include <QString>
 #include <ostream>

@@ -2,7 +2,7 @@
 
 #include "charts/ChartSpace.h"
 #include "data/RecordSet.h"
-#include "ui/main/BrowserPane.h"
+#include "ui/panes/BrowserPane.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListView.h"
 #include "ui/main/frmMain.h"

@@ -1,8 +1,8 @@
 #include "CommandsFixture.h"
 
-#include "app/PasswordHash.h"
-#include "app/Settings.h"
-#include "ui/main/BrowserPane.h"
+#include "core/PasswordHash.h"
+#include "core/Settings.h"
+#include "ui/panes/BrowserPane.h"
 #include "ui/main/DesktopOpener.h"
 #include "ui/main/ProductInfo.h"
 

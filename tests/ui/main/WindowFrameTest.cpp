@@ -1,10 +1,10 @@
 #include "MainWindowFixture.h"
 
-#include "app/ProgramFolder.h"
-#include "app/Settings.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "charts/ChartSpace.h"
 #include "data/Connection.h"
-#include "ui/main/BrowserPane.h"
+#include "ui/panes/BrowserPane.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListView.h"
 #include "ui/main/Twips.h"

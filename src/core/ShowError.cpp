@@ -1,6 +1,6 @@
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 
 QString ErrorMessageText(const QString &procedure, const QString &module,
                          const QString &number, const QString &description)

@@ -1,4 +1,4 @@
-#include "app/PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <sodium.h>
 #include <stdexcept>

@@ -1,6 +1,6 @@
-#include "ui/main/BrowserPane.h"
+#include "ui/panes/BrowserPane.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 
 #include <QDir>
 #include <QFileInfo>

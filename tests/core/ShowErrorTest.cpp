@@ -1,6 +1,6 @@
 #include "LumbrixTest.h"
 
-#include "app/ShowError.h"
+#include "core/ShowError.h"
 
 namespace {
 const QString advice = QStringLiteral(

@@ -1,6 +1,6 @@
-#include "app/SingleInstance.h"
+#include "core/SingleInstance.h"
 
-#include "app/MessageBox.h"
+#include "core/MessageBox.h"
 
 #include <QDir>
 #include <QLockFile>

@@ -1,4 +1,4 @@
-#include "app/EndProgram.h"
+#include "core/EndProgram.h"
 
 #include <cstdlib>
 

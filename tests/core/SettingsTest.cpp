@@ -1,7 +1,7 @@
 #include "LumbrixTest.h"
 
-#include "app/ProgramFolder.h"
-#include "app/Settings.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "data/ProgramState.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "app/Settings.h"
+#include "core/Settings.h"
 
-#include "app/ProgramFolder.h"
+#include "core/ProgramFolder.h"
 #include "data/ProgramState.h"
 
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "LumbrixTest.h"
 
-#include "ui/main/BrowserPane.h"
+#include "ui/panes/BrowserPane.h"
 
 #include <QDir>
 #include <QFile>
