@@ -3,7 +3,7 @@
 # only those that are missing.
 set -euo pipefail
 packages=(qt6-base-dev qt6-charts-dev libqt6opengl6-dev libsqlcipher-dev libgif-dev libsodium-dev
-          cmake ninja-build make g++ pkgconf libgtest-dev xvfb xauth fonts-noto-cjk)
+          cmake ninja-build make g++ ccache pkgconf libgtest-dev xvfb xauth fonts-noto-cjk)
 missing=()
 for package in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
