@@ -2,8 +2,8 @@
 // over five years in 24 accounts. Prints one line per measured step. It makes
 // its book in a temporary program folder and touches no real one.
 
-#include "app/ProgramFolder.h"
-#include "app/Settings.h"
+#include "core/ProgramFolder.h"
+#include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DisplayPeriod.h"
 #include "data/ProgramState.h"

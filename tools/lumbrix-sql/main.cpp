@@ -2,7 +2,7 @@
 // and prints the rows as tab-separated text: the way to inspect or export a
 // book, and to check the dialect from outside.
 
-#include "app/Settings.h"
+#include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/NumberFormat.h"
 #include "data/ProgramState.h"

@@ -2,8 +2,8 @@
 // the default database password, the tables and fixed rows of the script, and
 // the hash of the initial password.
 
-#include "app/PasswordHash.h"
-#include "app/Settings.h"
+#include "core/PasswordHash.h"
+#include "core/Settings.h"
 #include "data/Connection.h"
 
 #include <QFile>
