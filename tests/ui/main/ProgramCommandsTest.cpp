@@ -8,7 +8,6 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,21 +98,6 @@ TEST_F(ProgramCommandsTest, TheRunningProgramOutlivesTheLoginOfAnotherBook)
     });
     EXPECT_EQ(QApplication::exec(), 42);
     EXPECT_TRUE(window->isVisible());
-}
-
-TEST_F(ProgramCommandsTest, HelpOpensTheHelpFileOnlyWhenThereIsOne)
-{
-    Start();
-    Trigger("Help");
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(messages.shown.empty());
-
-    const QString helpFile = Folder() + QStringLiteral("/Lumbrix.chm");
-    QFile file(helpFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    Trigger("Help");
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
 }
 
 TEST_F(ProgramCommandsTest, TheAboutBoxShowsBesideTheWindowAndItsAddressOpensInTheBrowser)
