@@ -47,9 +47,10 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblManual->setTextFormat(Qt::PlainText);
     lblManual->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+    // Broken by hand: a wrapping label lets the box shrink below its text
+    // at large scale factors.
     lblLicense = new QLabel(this);
     lblLicense->setObjectName(QStringLiteral("lblLicense"));
-    lblLicense->setWordWrap(true);
 
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -83,8 +84,9 @@ void frmAbout::Form_Load()
     lblURL->setText(ProductWebAddress);
     lblManual->setText(QStringLiteral("使用說明：按工具列的「說明」，或以瀏覽器開啟\n")
                        + QDir::toNativeSeparators(ManualFile()));
-    lblLicense->setText(QStringLiteral("本程式是自由軟體，依 GNU 通用公共授權條款第 3 版或（由您選擇）任何更新的版本"
-                                       "（GPL-3.0-or-later）發布，不附任何擔保。授權全文見隨附的 LICENSE 檔。"));
+    lblLicense->setText(QStringLiteral("本程式是自由軟體，依 GNU 通用公共授權條款第 3 版或（由您選擇）\n"
+                                       "任何更新的版本（GPL-3.0-or-later）發布，不附任何擔保。\n"
+                                       "授權全文見隨附的 LICENSE 檔。"));
     for (QLabel *label : {lblTitle, lblDescription, lblURL, lblManual, lblLicense})
         label->setAccessibleName(label->text());
 }

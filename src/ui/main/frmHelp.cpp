@@ -56,7 +56,7 @@ frmHelp::frmHelp(QWidget *parent) : QWidget(parent, Qt::Window)
 
     // Wide enough for the screenshots, but never larger than the screen,
     // whatever its size or scale.
-    QSize size(800, 640);
+    QSize size(860, 680);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         size = size.boundedTo(screen->availableGeometry().size() * 9 / 10);
     resize(size);
