@@ -7,7 +7,7 @@ set(CPACK_PACKAGE_NAME lumbrix)
 set(CPACK_PACKAGE_VENDOR "Brenwhist")
 set(CPACK_PACKAGE_CONTACT "Brenwhist <lumbrix@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "personal finance with budgets, charts and encrypted books")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Lumbrix keeps revenue, expense and credit-card accounts with monthly budgets\n"
   "and dated transactions, and shows them as lists, thirteen charts and a\n"
   "dashboard with budget marks. Each book is one file encrypted with its\n"
