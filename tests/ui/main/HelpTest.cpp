@@ -1,6 +1,5 @@
 #include "CommandsFixture.h"
 
-#include "ui/main/DesktopOpener.h"
 #include "ui/main/ProductInfo.h"
 
 #include <QDialog>
@@ -22,24 +21,7 @@ namespace {
 class HelpTest : public CommandsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CommandsFixture::SetUp();
-        SetDesktopOpener([this](const QUrl &url) {
-            launched << url;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetDesktopOpener({});
-        CommandsFixture::TearDown();
-    }
-
     QWidget *HelpWindow() const { return window->findChild<QWidget *>(QStringLiteral("frmHelp")); }
-
-    QList<QUrl> launched;
 };
 
 // The links and pictures one page of the manual refers to, as its reader's

@@ -3,7 +3,6 @@
 #include "core/PasswordHash.h"
 #include "core/Settings.h"
 #include "ui/panes/BrowserPane.h"
-#include "ui/main/DesktopOpener.h"
 #include "ui/main/ProductInfo.h"
 
 #include <QComboBox>
@@ -19,21 +18,6 @@ namespace {
 class ProgramCommandsTest : public CommandsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CommandsFixture::SetUp();
-        SetDesktopOpener([this](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetDesktopOpener({});
-        CommandsFixture::TearDown();
-    }
-
     static ModalStep LogInto(const QString &book)
     {
         return ModalStep([book](QDialog *login) {
@@ -42,8 +26,6 @@ protected:
             login->findChild<QPushButton *>(QStringLiteral("cmdLogin"))->click();
         });
     }
-
-    QList<QUrl> opened;
 };
 
 } // namespace
@@ -124,7 +106,7 @@ TEST_F(ProgramCommandsTest, TheAboutBoxShowsBesideTheWindowAndItsAddressOpensInT
     QMouseEvent release(QEvent::MouseButtonRelease, at, address->mapToGlobal(at), Qt::LeftButton, {}, {});
     QApplication::sendEvent(address, &press);
     QApplication::sendEvent(address, &release);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(ProductWebAddress)});
+    EXPECT_EQ(launched, QList<QUrl>{QUrl(ProductWebAddress)});
 
     // A second opening replaces the first box.
     Trigger("About");
