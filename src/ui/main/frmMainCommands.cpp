@@ -309,6 +309,7 @@ void frmMain::ShowHelp()
         help_->setAttribute(Qt::WA_DeleteOnClose);
         help_->Init(QUrl::fromLocalFile(manual));
     }
+    help_->setWindowState(help_->windowState() & ~Qt::WindowMinimized);
     help_->show();
     help_->raise();
     help_->activateWindow();

@@ -89,10 +89,14 @@ TEST_F(HelpTest, HelpShowsTheInstalledManualInAWindowOfItsOwnAndLaunchesNothing)
     help->findChild<QPushButton *>(QStringLiteral("cmdHome"))->click();
     EXPECT_EQ(manual->source(), index);
 
-    // Asking again brings the same window forward on the page being read.
+    // Asking again brings the same window forward on the page being read,
+    // minimised or not.
     manual->setSource(index.resolved(QUrl(QStringLiteral("charts.html"))));
+    help->showMinimized();
     Trigger("Help");
     ASSERT_EQ(window->findChildren<QWidget *>(QStringLiteral("frmHelp")).size(), 1);
+    EXPECT_FALSE(help->isMinimized());
+    EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(manual->source().fileName(), QStringLiteral("charts.html"));
     EXPECT_TRUE(launched.isEmpty());
 
