@@ -1,7 +1,7 @@
 #pragma once
-// The one way the program hands something to the desktop: the help file to
-// its viewer, the product's address to the browser. Tests install a handler
-// that records the request, so that nothing is launched.
+// The one way the program hands something to the desktop: the product's
+// address to the browser. Tests install a handler that records the request,
+// so that nothing is launched.
 
 #include <QUrl>
 #include <functional>

@@ -3,6 +3,7 @@
 #include "ui/main/DesktopOpener.h"
 #include "ui/main/ProductInfo.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -39,6 +40,18 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     lblURL->setPalette(link);
     lblURL->installEventFilter(this);
 
+    // Where the manual is, for a reader who wants it in a browser of their
+    // own; the path can be selected and copied.
+    lblManual = new QLabel(this);
+    lblManual->setObjectName(QStringLiteral("lblManual"));
+    lblManual->setTextFormat(Qt::PlainText);
+    lblManual->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    // Broken by hand: a wrapping label lets the box shrink below its text
+    // at large scale factors.
+    lblLicense = new QLabel(this);
+    lblLicense->setObjectName(QStringLiteral("lblLicense"));
+
     cmdOK = new QPushButton(QStringLiteral("確定"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setAccessibleName(cmdOK->text());
@@ -52,6 +65,8 @@ frmAbout::frmAbout(QWidget *parent) : QDialog(parent)
     layout->addWidget(lblTitle);
     layout->addWidget(lblDescription);
     layout->addWidget(lblURL);
+    layout->addWidget(lblManual);
+    layout->addWidget(lblLicense);
     layout->addStretch(1);
     layout->addLayout(buttons);
 
@@ -67,7 +82,12 @@ void frmAbout::Form_Load()
                             + QStringLiteral("Developed by Brenwhist.") + QStringLiteral("\n\n")
                             + QStringLiteral("請加入 Lumbrix 官方網站分享使用心得！"));
     lblURL->setText(ProductWebAddress);
-    for (QLabel *label : {lblTitle, lblDescription, lblURL})
+    lblManual->setText(QStringLiteral("使用說明：按工具列的「說明」，或以瀏覽器開啟\n")
+                       + QDir::toNativeSeparators(ManualFile()));
+    lblLicense->setText(QStringLiteral("本程式是自由軟體，依 GNU 通用公共授權條款第 3 版或（由您選擇）\n"
+                                       "任何更新的版本（GPL-3.0-or-later）發布，不附任何擔保。\n"
+                                       "授權全文見隨附的 LICENSE 檔。"));
+    for (QLabel *label : {lblTitle, lblDescription, lblURL, lblManual, lblLicense})
         label->setAccessibleName(label->text());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The about box: the product's name, build and author, and its web address,
-// which opens in the desktop's browser when clicked. Shown without blocking
-// the main window.
+// The about box: the product's name, build and author, its web address,
+// which opens in the desktop's browser when clicked, where the manual is and
+// the licence. Shown without blocking the main window.
 
 #include <QDialog>
 
@@ -25,5 +25,7 @@ private:
     QLabel *lblTitle;
     QLabel *lblDescription;
     QLabel *lblURL;
+    QLabel *lblManual;
+    QLabel *lblLicense;
     QPushButton *cmdOK;
 };

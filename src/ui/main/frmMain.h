@@ -23,6 +23,7 @@ class QTreeWidgetItem;
 class SplitterGrip;
 class TransactionListView;
 class frmAbout;
+class frmHelp;
 
 class frmMain : public QMainWindow
 {
@@ -141,6 +142,7 @@ private:
     QLabel *timePanel_ = nullptr;
     QTimer *clock_ = nullptr;
     QPointer<frmAbout> about_;
+    QPointer<frmHelp> help_;
 
     bool SplitterMoving = false;
     // The line chart and the dashboard let window events run while they

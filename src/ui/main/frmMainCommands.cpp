@@ -7,7 +7,6 @@
 
 #include "core/EndProgram.h"
 #include "core/MessageBox.h"
-#include "core/ProgramFolder.h"
 #include "core/ShowError.h"
 #include "app/login/frmLogin.h"
 #include "data/ProgramState.h"
@@ -20,10 +19,11 @@
 #include "ui/dialogs/frmNewExpense.h"
 #include "ui/dialogs/frmNewRevenue.h"
 #include "ui/main/AccountName.h"
-#include "ui/main/DesktopOpener.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListView.h"
+#include "ui/main/ProductInfo.h"
 #include "ui/main/frmAbout.h"
+#include "ui/main/frmHelp.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -299,10 +299,20 @@ void frmMain::ChangeDataFile()
 
 void frmMain::ShowHelp()
 {
-    // Without a help file or a viewer for it the button does nothing.
-    const QString helpFile = ProgramFolder() + QStringLiteral("/Lumbrix.chm");
-    if (QFileInfo::exists(helpFile))
-        OpenOnDesktop(QUrl::fromLocalFile(helpFile));
+    // An install without its manual leaves the button without effect. A
+    // window already open keeps the page its reader is on.
+    const QString manual = ManualFile();
+    if (!QFileInfo::exists(manual))
+        return;
+    if (!help_) {
+        help_ = new frmHelp(this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+        help_->Init(QUrl::fromLocalFile(manual));
+    }
+    help_->setWindowState(help_->windowState() & ~Qt::WindowMinimized);
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
 }
 
 void frmMain::ShowAbout()

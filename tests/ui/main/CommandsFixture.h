@@ -7,6 +7,7 @@
 
 #include "data/Clock.h"
 #include "data/RecordSet.h"
+#include "ui/main/DesktopOpener.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListView.h"
 #include "ui/main/frmMain.h"
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolBar>
+#include <QUrl>
 #include <memory>
 
 class CommandsFixture : public MainWindowFixture
@@ -25,10 +27,16 @@ protected:
     {
         MainWindowFixture::SetUp();
         SetFixedToday(QDate(2005, 3, 1));
+        // No command under test may launch a program on the desktop.
+        SetDesktopOpener([this](const QUrl &url) {
+            launched << url;
+            return true;
+        });
     }
 
     void TearDown() override
     {
+        SetDesktopOpener({});
         window.reset();
         MainWindowFixture::TearDown();
     }
@@ -110,4 +118,6 @@ protected:
     }
 
     std::unique_ptr<frmMain> window;
+    // What the commands handed to the desktop.
+    QList<QUrl> launched;
 };

@@ -3,12 +3,10 @@
 #include "core/PasswordHash.h"
 #include "core/Settings.h"
 #include "ui/panes/BrowserPane.h"
-#include "ui/main/DesktopOpener.h"
 #include "ui/main/ProductInfo.h"
 
 #include <QComboBox>
 #include <QDialog>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,21 +18,6 @@ namespace {
 class ProgramCommandsTest : public CommandsFixture
 {
 protected:
-    void SetUp() override
-    {
-        CommandsFixture::SetUp();
-        SetDesktopOpener([this](const QUrl &url) {
-            opened << url;
-            return true;
-        });
-    }
-
-    void TearDown() override
-    {
-        SetDesktopOpener({});
-        CommandsFixture::TearDown();
-    }
-
     static ModalStep LogInto(const QString &book)
     {
         return ModalStep([book](QDialog *login) {
@@ -43,8 +26,6 @@ protected:
             login->findChild<QPushButton *>(QStringLiteral("cmdLogin"))->click();
         });
     }
-
-    QList<QUrl> opened;
 };
 
 } // namespace
@@ -101,21 +82,6 @@ TEST_F(ProgramCommandsTest, TheRunningProgramOutlivesTheLoginOfAnotherBook)
     EXPECT_TRUE(window->isVisible());
 }
 
-TEST_F(ProgramCommandsTest, HelpOpensTheHelpFileOnlyWhenThereIsOne)
-{
-    Start();
-    Trigger("Help");
-    EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(messages.shown.empty());
-
-    const QString helpFile = Folder() + QStringLiteral("/Lumbrix.chm");
-    QFile file(helpFile);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    Trigger("Help");
-    EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(helpFile)});
-}
-
 TEST_F(ProgramCommandsTest, TheAboutBoxShowsBesideTheWindowAndItsAddressOpensInTheBrowser)
 {
     Start();
@@ -140,7 +106,7 @@ TEST_F(ProgramCommandsTest, TheAboutBoxShowsBesideTheWindowAndItsAddressOpensInT
     QMouseEvent release(QEvent::MouseButtonRelease, at, address->mapToGlobal(at), Qt::LeftButton, {}, {});
     QApplication::sendEvent(address, &press);
     QApplication::sendEvent(address, &release);
-    EXPECT_EQ(opened, QList<QUrl>{QUrl(ProductWebAddress)});
+    EXPECT_EQ(launched, QList<QUrl>{QUrl(ProductWebAddress)});
 
     // A second opening replaces the first box.
     Trigger("About");
