@@ -27,6 +27,10 @@ TEST_F(SettingsTest, PeriodAndStartPageRoundTrip)
     PeriodMode = PeriodRange;
     Parameter1 = QStringLiteral("2005/01/01");
     Parameter2 = QStringLiteral("2005/02/28");
+    QDir().mkpath(Folder() + QStringLiteral("/Today"));
+    QFile page(Folder() + QStringLiteral("/Today/thisweek.htm"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
     TodayFile = Folder() + QStringLiteral("/Today/thisweek.htm");
     SaveSettings();
     EXPECT_EQ(TodayFile, QStringLiteral("\\Today\\thisweek.htm"));

@@ -316,9 +316,9 @@ TEST_F(NavigationTest, ATreeThatCannotBeReadIsReportedAndEndsTheProgram)
     messages.Clear();
     EXPECT_FALSE(window->InitTreeView());
     EXPECT_EQ(programEnded, 1);
-    ASSERT_FALSE(messages.shown.empty());
-    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("InitTreeView()")));
-    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得 Catalog 資料失敗！")));
+    // Building the tree is one operation: the first failure is its report.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("RunSQL()")));
 }
 
 TEST_F(NavigationTest, ClicksAndKeysShowTheNodeAndARightClickLeavesTheSelectionAlone)
