@@ -353,3 +353,19 @@ TEST_F(NavigationTest, ClicksAndKeysShowTheNodeAndARightClickLeavesTheSelectionA
     EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue1"));
     EXPECT_EQ(ListRows(), 3);
 }
+
+TEST_F(NavigationTest, AClickWhoseStatementsAllFailReportsOnce)
+{
+    Start();
+    // A book that fails every statement, as one with a damaged page may.
+    CloseConnection();
+    for (const char *key : {"YearRevenueExpenseBarChart", "YearExpenseBarChart", "Expense", "Today",
+                            "RevenueExpenseLineChart"}) {
+        SCOPED_TRACE(key);
+        messages.Clear();
+        LastNodeKey.clear();
+        Click(key);
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
+    }
+}
