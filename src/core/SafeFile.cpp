@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -39,10 +38,11 @@ bool ReplaceFile(const QString &path, const QByteArray &bytes, QString &error)
     // QFileDevice buffers small writes and QSaveFile::commit() overlooks a
     // failed flush, so a full disk used to leave an empty file behind: each
     // step is checked here instead.
+    // No sync to disk: ext4 reports a full disk at the write, and a sync per
+    // file would make each dashboard click wait a tenth of a second longer
+    // for files it rewrites anyway.
     if (partial.write(bytes) != bytes.size() || !partial.flush())
         return fail(partial.errorString());
-    if (::fdatasync(partial.handle()) != 0)
-        return fail(systemError());
     if (std::rename(QFile::encodeName(partial.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
         return fail(systemError());
     partial.setAutoRemove(false);

@@ -6,8 +6,8 @@
 #include <QString>
 
 // Writes BYTES to a hidden temporary file beside PATH (".NAME.XXXXXX",
-// readable by its owner only), checks every write, the flush and the sync to
-// disk, and only then renames it over PATH. On failure PATH is left as it
+// readable by its owner only), checks every write and the flush, and only
+// then renames it over PATH. On failure PATH is left as it
 // was, the temporary file is gone and ERROR names PATH and says why.
 bool ReplaceFile(const QString &path, const QByteArray &bytes, QString &error);
 
