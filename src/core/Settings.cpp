@@ -13,8 +13,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -45,13 +47,18 @@ bool isDay(const QString &text)
     return QDate::fromString(text, QStringLiteral("yyyy/MM/dd")).isValid();
 }
 
+// The INI file gives numbers and truth values back as their text.
+bool sameValue(const QVariant &read, const QVariant &written)
+{
+    return read == written || (read.typeId() == QMetaType::QString && read.toString() == written.toString());
+}
 
 bool sameValues(const QSettings &settings, const QMap<QString, QVariant> &values)
 {
     if (settings.status() != QSettings::NoError || settings.allKeys().size() != values.size())
         return false;
     for (auto value = values.cbegin(); value != values.cend(); ++value) {
-        if (settings.value(value.key()) != value.value())
+        if (!sameValue(settings.value(value.key()), value.value()))
             return false;
     }
     return true;
@@ -92,8 +99,10 @@ bool writeSetting(const QString &key, const QVariant &value, QString &error)
     if (!sameValues(QSettings(copy.fileName(), QSettings::IniFormat), values))
         return fail(QStringLiteral("磁碟空間不足或無法寫入"));
     QFile synced(copy.fileName());
-    if (!synced.open(QIODevice::ReadOnly) || ::fdatasync(synced.handle()) != 0)
+    if (!synced.open(QIODevice::ReadOnly))
         return fail(synced.errorString());
+    if (::fdatasync(synced.handle()) != 0)
+        return fail(QString::fromLocal8Bit(std::strerror(errno)));
     // QSettings trusts a cached reading of a file whose size and time are
     // unchanged; a rewrite within the same millisecond must not look so.
     const QFileInfo after(copy.fileName());

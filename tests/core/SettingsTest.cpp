@@ -189,4 +189,7 @@ TEST_F(SettingsTest, StoredNumbersMustBeFiniteAndInRange)
         EXPECT_EQ(GetNumberSetting(QStringLiteral("TreeViewWidth"), -100, 100000), c.read) << c.stored;
     }
     EXPECT_EQ(GetNumberSetting(QStringLiteral("Absent"), 0, 1), std::nullopt);
+    // Numbers given as numbers are stored as their text.
+    EXPECT_TRUE(SaveSetting(QStringLiteral("WindowState"), 2));
+    EXPECT_EQ(GetNumberSetting(QStringLiteral("WindowState"), 0, 2), 2);
 }
