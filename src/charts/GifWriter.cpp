@@ -1,14 +1,9 @@
 #include "charts/GifWriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "core/SafeFile.h"
+
 #include <QImage>
-#include <QTemporaryFile>
 #include <gif_lib.h>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -22,10 +17,18 @@ int PowerOfTwoAtLeast(int count)
     return size;
 }
 
-bool Write(const QImage &indexed, const QByteArray &path, QString *error)
+// giflib's output goes to memory; the file is written whole afterwards, where
+// every write can be checked.
+int Collect(GifFileType *gif, const GifByteType *bytes, int length)
+{
+    static_cast<QByteArray *>(gif->UserData)->append(reinterpret_cast<const char *>(bytes), length);
+    return length;
+}
+
+bool Encode(const QImage &indexed, QByteArray &bytes, QString *error)
 {
     int code = 0;
-    GifFileType *gif = EGifOpenFileName(path.constData(), false, &code);
+    GifFileType *gif = EGifOpen(&bytes, Collect, &code);
     if (!gif) {
         *error = QString::fromUtf8(GifErrorString(code));
         return false;
@@ -66,33 +69,16 @@ bool WriteGif(const QImage &image, const QString &file, QString *error)
 {
     QString why;
     const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
-    const QFileInfo target(file);
-    // A unique name in the target's folder, so the rename cannot cross file
-    // systems; the temporary object only reserves the name.
-    QString partial;
-    {
-        QTemporaryFile reserve(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                               + QStringLiteral(".XXXXXX"));
-        if (!reserve.open()) {
-            why = reserve.errorString();
-        } else {
-            reserve.setAutoRemove(false);
-            partial = reserve.fileName();
-        }
-    }
-    bool ok = !partial.isEmpty() && Write(indexed, QFile::encodeName(partial), &why);
-    if (ok) {
-        QFile::setPermissions(partial, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                           | QFile::ReadOther);
-        ok = std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(file).constData()) == 0;
-        if (!ok)
-            why = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!ok) {
-        if (!partial.isEmpty())
-            QFile::remove(partial);
+    QByteArray bytes;
+    if (!Encode(indexed, bytes, &why)) {
         if (error)
-            *error = file + QStringLiteral(": ") + why;
+            *error = file + QStringLiteral("：") + why;
+        return false;
     }
-    return ok;
+    if (!ReplaceFile(file, bytes, why)) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    return true;
 }

@@ -7,6 +7,6 @@ class QImage;
 
 // Writes image (any format) as an 8-bit GIF. The file is written under a
 // temporary name beside the target and then renamed over it, so a reader
-// never sees half a picture. On failure error says why and the target is
-// left as it was.
+// never sees half a picture. On failure (a full disk included) error names
+// the file and says why, and the target is left as it was.
 bool WriteGif(const QImage &image, const QString &file, QString *error);

@@ -11,7 +11,7 @@ enum class MsgButtons { Ok, OkCancel };
 enum class MsgAnswer { Ok, Cancel };
 
 struct MessageRequest {
-    QString text;
+    QString text;        // plain text, never markup: it may carry names from the book
     QString title;       // already the application title when none was given
     MsgIcon icon = MsgIcon::Critical;
     MsgButtons buttons = MsgButtons::Ok;

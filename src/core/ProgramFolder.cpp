@@ -1,5 +1,7 @@
 #include "core/ProgramFolder.h"
 
+#include "core/SafeFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -14,8 +16,17 @@ QString ProgramFolder()
             + QStringLiteral("/Lumbrix");
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
-    QDir().mkpath(folder);
+    MakePrivateFolder(folder);
     return folder;
+}
+
+bool MakePrivateFolder(const QString &folder)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    // The books, pages and pictures in it are a person's amounts and budgets.
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    return QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QString ShareFolder()
@@ -30,7 +41,7 @@ void copyIfMissing(const QString &source, const QString &target)
 {
     if (QFileInfo::exists(target) || !QFileInfo::exists(source))
         return;
-    QDir().mkpath(QFileInfo(target).absolutePath());
+    MakePrivateFolder(QFileInfo(target).absolutePath());
     if (QFile::copy(source, target))
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
@@ -45,6 +56,10 @@ void InstallProgramFiles()
     const QDir assets(share + QStringLiteral("/Today"));
     for (const QString &name : assets.entryList(QDir::Files))
         copyIfMissing(assets.filePath(name), folder + QStringLiteral("/Today/") + name);
+    // Only one copy runs, so no write is under way: what a crash cut short is
+    // left over.
+    RemoveLeftoverTemporaryFiles(folder);
+    RemoveLeftoverTemporaryFiles(folder + QStringLiteral("/Today"));
 }
 
 QString RealPath(const QString &storedPath)

@@ -3,19 +3,29 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 QVariant GetSetting(const QString &key, const QVariant &defaultValue = {});
-void SaveSetting(const QString &key, const QVariant &value);
+// A stored number; none when it is absent or its text is not a finite number
+// from MINIMUM to MAXIMUM. A damaged setting must never lock a user out of
+// the program, so callers use their default then.
+std::optional<double> GetNumberSetting(const QString &key, double minimum, double maximum);
+// Replaces the settings file with one that holds VALUE too; the file is
+// readable by its owner only. A write the disk refuses keeps the old file
+// and is reported; false then.
+bool SaveSetting(const QString &key, const QVariant &value);
 
 // The key that locks every book file. Kept in the settings so that no secret
 // is built into the program; the default is what the template is made with.
 QString DatabasePassword();
 inline const QString DefaultDatabasePassword = QStringLiteral("Lumbrix-book-key-2005");
 
-// Display period and dashboard start page, read once after the login.
+// Display period and dashboard start page, read once after the login. A
+// damaged period loads as all dates, a start page that is not a page file
+// of the Today folder as the today page.
 void LoadSettings();
-// Written once, when the main window unloads.
-void SaveSettings();
+// Written once, when the main window unloads; false when a write failed.
+bool SaveSettings();
 
 // Whether the three period values make sense together; a damaged stored
 // period is loaded as all dates instead.

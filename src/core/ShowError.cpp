@@ -2,6 +2,19 @@
 
 #include "core/MessageBox.h"
 
+#include <QThread>
+
+namespace {
+
+ReportScope *innermostScope = nullptr;
+
+int currentLoopLevel()
+{
+    return QThread::currentThread()->loopLevel();
+}
+
+} // namespace
+
 QString ErrorMessageText(const QString &procedure, const QString &module,
                          const QString &number, const QString &description)
 {
@@ -20,5 +33,31 @@ QString ErrorMessageText(const QString &procedure, const QString &module,
 void ShowError(const QString &procedure, const QString &module,
                const QString &number, const QString &description)
 {
+    if (!ReportScope::takeReport())
+        return;
     ShowMessage(ErrorMessageText(procedure, module, number, description), {}, MsgIcon::Critical);
+}
+
+ReportScope::ReportScope()
+    : outer_(innermostScope), owner_(this), loopLevel_(currentLoopLevel())
+{
+    if (outer_ && outer_->loopLevel_ == loopLevel_)
+        owner_ = outer_->owner_;
+    innermostScope = this;
+}
+
+ReportScope::~ReportScope()
+{
+    innermostScope = outer_;
+}
+
+bool ReportScope::takeReport()
+{
+    ReportScope *scope = innermostScope;
+    if (!scope || scope->loopLevel_ != currentLoopLevel())
+        return true;
+    if (scope->owner_->reported_)
+        return false;
+    scope->owner_->reported_ = true;
+    return true;
 }

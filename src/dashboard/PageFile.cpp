@@ -1,10 +1,10 @@
 #include "dashboard/PageFile.h"
 
+#include "core/SafeFile.h"
 #include "dashboard/Big5Text.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 bool WritePageFile(const QString &path, const QString &text, QString &error)
 {
@@ -13,12 +13,7 @@ bool WritePageFile(const QString &path, const QString &text, QString &error)
         error = QStringLiteral("無法轉換為 Big5 編碼：") + path;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-        error = file.errorString() + QStringLiteral("：") + path;
-        return false;
-    }
-    return true;
+    return ReplaceFile(path, *bytes, error);
 }
 
 void LinkLowerCaseName(const QString &path)

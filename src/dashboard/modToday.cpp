@@ -1,5 +1,6 @@
 #include "dashboard/modToday.h"
 
+#include "core/ProgramFolder.h"
 #include "core/ShowError.h"
 #include "dashboard/ChartImages.h"
 #include "dashboard/PageFile.h"
@@ -10,7 +11,6 @@
 #include "ui/panes/BrowserPane.h"
 #include "ui/panes/MainPanes.h"
 
-#include <QDir>
 
 QString DashboardPagePath(DashboardPage page)
 {
@@ -30,13 +30,14 @@ bool WriteDashboardPage(DashboardPage page, QString &error)
 
 void ShowToday(const MainPanes &panes)
 {
+    const ReportScope generation;
     ShowWaiting(panes, true);
-    QString firstError;
-    const auto keep = [&firstError](bool ok, const QString &error) {
-        if (!ok && firstError.isEmpty())
-            firstError = error;
+    QStringList errors;
+    const auto keep = [&errors](bool ok, const QString &error) {
+        if (!ok)
+            errors << error;
     };
-    if (!QDir().mkpath(TodayFolder()))
+    if (!MakePrivateFolder(TodayFolder()))
         keep(false, TodayFolder());
     for (const DashboardPage page : AllDashboardPages) {
         QString error;
@@ -48,10 +49,10 @@ void ShowToday(const MainPanes &panes)
     }
     ShowWaiting(panes, false);
 
-    // One report for the lot: a folder that refuses one file refuses all.
-    if (!firstError.isEmpty())
+    // One report for the lot, naming every file that kept its old content.
+    if (!errors.isEmpty())
         ShowError(QStringLiteral("ShowToday()"), QStringLiteral("modToday"), AppErrorNumber,
-                  QStringLiteral("無法寫入今日資訊檔案！\r\n") + firstError);
+                  QStringLiteral("無法寫入今日資訊檔案！\r\n") + errors.join(QStringLiteral("\r\n")));
     if (panes.browser)
         panes.browser->Navigate(TodayFile.isEmpty() ? DashboardPagePath(DashboardPage::Today) : TodayFile);
 }

@@ -10,7 +10,8 @@
 struct MainPanes;
 
 // Rewrites every image and page behind the waiting page, then shows the
-// page named by TodayFile. A folder that cannot be written is reported once
+// page named by TodayFile. The generation is one operation: it reports once,
+// naming every file that could not be written (each keeps its old content),
 // and the browser shows what is there.
 void ShowToday(const MainPanes &panes);
 

@@ -2,6 +2,9 @@
 
 #include "core/ShowError.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 namespace {
 const QString advice = QStringLiteral(
     "\r\n\r\n請至 Lumbrix 官方網站下載區下載「Microsoft Office XP Web 元件」安裝後即可解決此問題！！");
@@ -30,4 +33,34 @@ TEST_F(ShowErrorTest, AdviceFollowsOnlyTheExactNumber339)
     EXPECT_TRUE(text("339").endsWith(QStringLiteral("錯誤描述：D") + advice));
     for (const char *other : {"0339", "-339", "3390", " 339"})
         EXPECT_TRUE(text(other).endsWith(QStringLiteral("錯誤描述：D"))) << other;
+}
+
+TEST_F(ShowErrorTest, OneOperationReportsOnlyItsFirstFailure)
+{
+    const auto report = [](const char *procedure) {
+        ShowError(QLatin1String(procedure), QStringLiteral("M"), AppErrorNumber, QStringLiteral("D"));
+    };
+    {
+        const ReportScope operation;
+        report("First()");
+        {
+            const ReportScope joined;
+            report("Inner()");
+        }
+        report("Later()");
+        // A modal window's own event loop runs operations of its own.
+        QEventLoop dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            report("InDialog()");
+            dialog.quit();
+        });
+        dialog.exec();
+        report("AfterDialog()");
+    }
+    report("NextOperation()");
+    QStringList procedures;
+    for (const MessageRequest &box : messages.shown)
+        procedures << box.text.section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(procedures, (QStringList{QStringLiteral("錯誤函數：First()"), QStringLiteral("錯誤函數：InDialog()"),
+                                       QStringLiteral("錯誤函數：NextOperation()")}));
 }

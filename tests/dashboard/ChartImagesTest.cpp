@@ -1,4 +1,5 @@
 #include "DashboardFixture.h"
+#include "FileSizeLimit.h"
 
 #include "core/ShowError.h"
 #include "charts/ChartSpace.h"
@@ -157,6 +158,38 @@ TEST_F(ChartImagesTest, UnwritableTodayFolderIsReportedOnceAndTheProgramGoesOn)
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("ShowToday()")));
+}
+
+TEST_F(ChartImagesTest, ANearlyFullDiskKeepsEveryOldFileAndNamesThemInOneReport)
+{
+    ChartSpace chart;
+    BrowserPane browser;
+    const MainPanes panes{nullptr, nullptr, nullptr, nullptr, &chart, &browser};
+    ShowToday(panes);
+    ASSERT_TRUE(messages.shown.empty());
+    QStringList files;
+    for (const DashboardPage page : AllDashboardPages)
+        files << DashboardPagePath(page) << Folder() + QStringLiteral("/Today/") + PageInfoOf(page).revenueImage
+              << Folder() + QStringLiteral("/Today/") + PageInfoOf(page).expenseImage;
+    std::map<QString, QByteArray> before;
+    for (const QString &file : files) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        before[file] = f.readAll();
+    }
+
+    {
+        const FileSizeLimit nearlyFull(64);
+        ShowToday(panes);
+    }
+
+    ASSERT_EQ(messages.shown.size(), 1u);
+    for (const QString &file : files) {
+        EXPECT_TRUE(messages.shown[0].text.contains(file)) << file.toStdString();
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), before[file]) << file.toStdString();
+    }
 }
 
 TEST_F(ChartImagesTest, FailedStatementIsReportedByItsProcedureAndAnEmptyChartStillWritten)

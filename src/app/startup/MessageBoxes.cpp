@@ -25,8 +25,11 @@ QMessageBox::Icon iconOf(MsgIcon icon)
 
 MsgAnswer showBox(const MessageRequest &request)
 {
-    QMessageBox box(iconOf(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
+    QMessageBox box(iconOf(request.icon), request.title, {}, QMessageBox::NoButton, QApplication::activeWindow());
+    // Texts carry account and file names from the book: a name that looks
+    // like markup must show as typed, never hide the rest of the message.
+    box.setTextFormat(Qt::PlainText);
+    box.setText(request.text);
     QPushButton *ok = box.addButton(QStringLiteral("確定"), QMessageBox::AcceptRole);
     QPushButton *cancel = nullptr;
     if (request.buttons == MsgButtons::OkCancel) {

@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "data/Clock.h"
 #include "data/ProgramState.h"
@@ -233,13 +234,8 @@ void frmMain::createStatusBar()
 
 void frmMain::Form_Load()
 {
-    const double left = GetSetting(QStringLiteral("MainLeft"), 1000).toDouble();
-    const double top = GetSetting(QStringLiteral("MainTop"), 1000).toDouble();
-    const double width = GetSetting(QStringLiteral("MainWidth"), 6500).toDouble();
-    const double height = GetSetting(QStringLiteral("MainHeight"), 6500).toDouble();
-    move(TwipsToPixels(this, left), TwipsToPixels(this, top));
-    resize(TwipsToPixels(this, width), TwipsToPixels(this, height));
-    switch (GetSetting(QStringLiteral("WindowState"), 0).toInt()) {
+    placeWindow();
+    switch (int(GetNumberSetting(QStringLiteral("WindowState"), 0, 2).value_or(0))) {
     case 1:
         setWindowState(Qt::WindowMinimized);
         break;
@@ -249,7 +245,7 @@ void frmMain::Form_Load()
     default:
         break;
     }
-    float treeWidth = GetSetting(QStringLiteral("TreeViewWidth"), 2400).toFloat();
+    auto treeWidth = float(GetNumberSetting(QStringLiteral("TreeViewWidth"), 0, MaxTwips).value_or(DefaultTreeWidth));
     ArrangeControls(treeWidth);
     SetListViewColor(listView_, QColor(255, 255, 255), QColor(228, 227, 255));
     CreateConnection();
@@ -261,6 +257,7 @@ void frmMain::Init()
     setWindowTitle(gAppTitle);
     setAccessibleName(gAppTitle);
     InitTreeView();
+    fitFirstTree();
     SetListViewTitle();
     treeView_->setFocus();
 }
@@ -345,6 +342,8 @@ bool frmMain::Form_Unload()
     const QString question = QStringLiteral("確定要結束 ") + windowTitle() + QStringLiteral(" ?");
     if (ShowMessage(question, {}, MsgIcon::Question, MsgButtons::OkCancel, true) != MsgAnswer::Ok)
         return false;
+    // A disk that refuses the settings refuses them all: one report.
+    const ReportScope saving;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (auto window = windows.crbegin(); window != windows.crend(); ++window) {
         if (*window != this && (*window)->isWindow() && (*window)->isVisible())

@@ -124,8 +124,18 @@ private:
     // Shows DIALOG modally, then applies what it left pending.
     void runModal(QDialog &dialog);
     void addChartNodes();
+    // The stored position and size, kept on the available screen; a
+    // comfortable size when none is stored.
+    void placeWindow();
+    // Without a stored tree width the tree is widened to show its captions.
+    void fitFirstTree();
     void place(QWidget *control, double left, double top, double width, double height) const;
     double twips(int pixels) const;
+
+    // Stored lengths beyond the largest window Qt makes (32767 pixels at 15
+    // twips each) are damaged.
+    static constexpr double MaxTwips = 32767.0 * 15;
+    static constexpr double DefaultTreeWidth = 2400;
 
     NavigationTree *treeView_ = nullptr;
     TransactionListView *listView_ = nullptr;

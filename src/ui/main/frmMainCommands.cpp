@@ -75,12 +75,16 @@ void frmMain::connectCommands()
     };
     for (const auto &item : items) {
         if (QAction *action = item.menu->findChild<QAction *>(QLatin1String(item.item)))
-            connect(action, &QAction::triggered, this, item.command);
+            connect(action, &QAction::triggered, this, [this, command = item.command] {
+                const ReportScope operation;
+                (this->*command)();
+            });
     }
 }
 
 void frmMain::ToolBar_ButtonClick(const QString &key)
 {
+    const ReportScope operation;
     using Command = void (frmMain::*)();
     static const QHash<QString, Command> commands{
         {QStringLiteral("NewTransaction"), &frmMain::NewTransaction},
@@ -107,6 +111,7 @@ void frmMain::mnuFileExit_Click()
 
 void frmMain::ListView_DblClick()
 {
+    const ReportScope operation;
     EditTransaction();
 }
 

@@ -72,6 +72,7 @@ void frmMain::addChartNodes()
 
 bool frmMain::InitTreeView()
 {
+    const ReportScope operation;
     treeView_->RemoveAll();
     treeView_->AddNode({}, QStringLiteral("Lumbrix"), gDBName, QStringLiteral("Lumbrix"), QStringLiteral("Lumbrix"));
 
@@ -109,6 +110,7 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem *node)
 {
     if (!node)
         return;
+    const ReportScope operation;
     const QString key = NavigationTree::Key(node);
     const QString parentKey = NavigationTree::ParentKey(node);
     if (key == LastNodeKey && !TransactionChanged)
@@ -161,6 +163,8 @@ void frmMain::TreeView_NodeClick(QTreeWidgetItem *node)
 
 void frmMain::RefreshChart(const QString &key)
 {
+    // Twelve months of a damaged book fail alike: one report for the chart.
+    const ReportScope operation;
     using Procedure = void (*)(ChartSpace &);
     static const QHash<QString, Procedure> procedures{
         {QStringLiteral("RevenueExpenseBarChart"), BarChart_RevenueExpenseCreditcard},
@@ -197,6 +201,7 @@ void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newS
 
 void frmMain::TreeView_DblClick()
 {
+    const ReportScope operation;
     // Only an account node leads to a new transaction: catalog, chart and
     // root nodes have no account to preselect.
     const QString parentKey = NavigationTree::ParentKey(treeView_->SelectedNode());

@@ -272,12 +272,11 @@ TEST_F(CommandsTest, AFailedDeletionIsReportedAndNeverCalledDone)
 {
     const struct {
         const char *refusedTable;
-        const char *message;
         bool accountGone;
     } cases[] = {
         // The account stays, so its transactions must stay with it.
-        {"Account", "刪除帳戶失敗！", false},
-        {"Expense", "刪除交易所屬交易失敗！", true},
+        {"Account", false},
+        {"Expense", true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.refusedTable);
@@ -297,9 +296,10 @@ TEST_F(CommandsTest, AFailedDeletionIsReportedAndNeverCalledDone)
         Select("Expense2");
         Trigger("mnuPopupTVDeleteAccount");
         EXPECT_FALSE(messages.Texts().contains(QStringLiteral("資料已刪除！")));
-        ASSERT_FALSE(messages.shown.empty());
-        EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("mnuPopupTVDeleteAccount_Click()")));
-        EXPECT_TRUE(messages.shown.back().text.contains(QString::fromUtf8(c.message)));
+        // One command, one report: the store's own, which says why.
+        ASSERT_EQ(messages.shown.size(), 2u) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("DoSQL()")));
+        EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("kept")));
         EXPECT_EQ(Count(QStringLiteral("SELECT Account.* FROM Account WHERE Account.ID = 2")), c.accountGone ? 0 : 1);
         EXPECT_EQ(Count(QStringLiteral("SELECT Expense.* FROM Expense WHERE Expense.AccountID = 2")), 3);
         EXPECT_EQ(window->TreeView()->Node(QStringLiteral("Expense2")) == nullptr, c.accountGone);

@@ -316,9 +316,9 @@ TEST_F(NavigationTest, ATreeThatCannotBeReadIsReportedAndEndsTheProgram)
     messages.Clear();
     EXPECT_FALSE(window->InitTreeView());
     EXPECT_EQ(programEnded, 1);
-    ASSERT_FALSE(messages.shown.empty());
-    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("InitTreeView()")));
-    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得 Catalog 資料失敗！")));
+    // Building the tree is one operation: the first failure is its report.
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("RunSQL()")));
 }
 
 TEST_F(NavigationTest, ClicksAndKeysShowTheNodeAndARightClickLeavesTheSelectionAlone)
@@ -352,4 +352,20 @@ TEST_F(NavigationTest, ClicksAndKeysShowTheNodeAndARightClickLeavesTheSelectionA
     EXPECT_EQ(tree->SelectedNode(), Node("Revenue1"));
     EXPECT_EQ(LastNodeKey, QStringLiteral("Revenue1"));
     EXPECT_EQ(ListRows(), 3);
+}
+
+TEST_F(NavigationTest, AClickWhoseStatementsAllFailReportsOnce)
+{
+    Start();
+    // A book that fails every statement, as one with a damaged page may.
+    CloseConnection();
+    for (const char *key : {"YearRevenueExpenseBarChart", "YearExpenseBarChart", "Expense", "Today",
+                            "RevenueExpenseLineChart"}) {
+        SCOPED_TRACE(key);
+        messages.Clear();
+        LastNodeKey.clear();
+        Click(key);
+        ASSERT_EQ(messages.shown.size(), 1u) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
+    }
 }

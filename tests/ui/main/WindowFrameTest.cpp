@@ -8,6 +8,7 @@
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListView.h"
 #include "ui/main/Twips.h"
+#include "ui/main/WindowPlacement.h"
 #include "ui/main/frmMain.h"
 
 #include <QAction>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolBar>
 #include <cmath>
 #include <memory>
@@ -59,15 +61,87 @@ protected:
 
 } // namespace
 
-TEST_F(WindowFrameTest, WithoutStoredSettingsTheWindowOpensAtItsDefaults)
+TEST_F(WindowFrameTest, TheFirstWindowIsComfortableAndCentredOnTheScreen)
 {
+    Open();
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_EQ(window->size(), FirstWindowSize(area.size()));
+    EXPECT_EQ(window->geometry().center(), area.center());
+    EXPECT_GT(window->width(), Pixels(6500));
+    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+    EXPECT_FLOAT_EQ(window->TreeViewWidth(), 2400);
+    EXPECT_TRUE(gConn != nullptr);
+    // On a small screen (or a large scale) it still fits.
+    EXPECT_EQ(FirstWindowSize(QSize(640, 400)), QSize(576, 360));
+}
+
+TEST_F(WindowFrameTest, DamagedOrOutlandishPlacementOpensWithinTheScreen)
+{
+    const struct {
+        const char *left, *top, *width, *height, *state, *tree;
+    } cases[] = {
+        {"1000", "1000", "1e9", "1e9", "0", "2400"},
+        {"1000", "1000", "nan", "inf", "0", "nan"},
+        {"-1e9", "1e12", "6500", "6500", "7", "-inf"},
+        {"90000", "90000", "9000", "6000", "abc", "1e300"},
+        {"-30000", "1000", "400000", "5000", "2.5e9", ""},
+        {"x", "", "-6500", "0", "-1", "1e-300"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.width + " " + c.height + " " + c.tree);
+        const char *keys[] = {"MainLeft", "MainTop", "MainWidth", "MainHeight", "WindowState", "TreeViewWidth"};
+        const char *values[] = {c.left, c.top, c.width, c.height, c.state, c.tree};
+        for (size_t i = 0; i < std::size(keys); ++i)
+            SaveSetting(QLatin1String(keys[i]), QLatin1String(values[i]));
+        Open();
+        window->show();
+        QApplication::processEvents();
+        const QRect area = window->screen()->availableGeometry();
+        EXPECT_TRUE(area.contains(window->frameGeometry())) << window->frameGeometry().x() << ","
+                                                            << window->frameGeometry().y() << " "
+                                                            << window->frameGeometry().width() << "x"
+                                                            << window->frameGeometry().height();
+        EXPECT_EQ(window->windowState(), Qt::WindowNoState);
+        EXPECT_TRUE(std::isfinite(window->TreeViewWidth()));
+        EXPECT_GT(window->TreeView()->width(), 0);
+        EXPECT_GT(window->ListView()->width(), 0);
+
+        // What is saved back is the window as it opened.
+        EXPECT_TRUE(window->close());
+        for (const char *key : {"MainLeft", "MainTop", "MainWidth", "MainHeight", "TreeViewWidth"}) {
+            const double stored = GetSetting(QLatin1String(key)).toDouble();
+            EXPECT_TRUE(std::isfinite(stored) && std::abs(stored) < 1e6) << key;
+        }
+        EXPECT_LE(GetSetting(QStringLiteral("MainWidth")).toDouble(), area.width() * TwipsPerPixel(window.get()) + 1);
+        window.reset();
+    }
+}
+
+TEST_F(WindowFrameTest, APlacementThatFitsIsKeptAsStored)
+{
+    SaveSetting(QStringLiteral("MainLeft"), QStringLiteral("1000"));
+    SaveSetting(QStringLiteral("MainTop"), QStringLiteral("1000"));
+    SaveSetting(QStringLiteral("MainWidth"), QStringLiteral("6500"));
+    SaveSetting(QStringLiteral("MainHeight"), QStringLiteral("6500"));
     Open();
     EXPECT_EQ(window->pos(), QPoint(Pixels(1000), Pixels(1000)));
     EXPECT_EQ(window->size(), QSize(Pixels(6500), Pixels(6500)));
-    EXPECT_EQ(window->windowState(), Qt::WindowNoState);
     EXPECT_FLOAT_EQ(window->TreeViewWidth(), 2400);
-    EXPECT_EQ(window->TreeView()->width(), Pixels(2400));
-    EXPECT_TRUE(gConn != nullptr);
+}
+
+TEST(WindowPlacement, KeepOnScreenMovesAndShrinksAsLittleAsNeeded)
+{
+    const QRect area(0, 20, 1280, 780);
+    const struct {
+        QRect wanted, kept;
+    } cases[] = {
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},
+        {{-50, 0, 400, 300}, {0, 20, 400, 300}},
+        {{1200, 700, 400, 300}, {880, 500, 400, 300}},
+        {{10, 30, 32767, 32767}, {0, 20, 1280, 780}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(KeepOnScreen(c.wanted, area), c.kept) << c.wanted.x() << "," << c.wanted.y();
 }
 
 TEST_F(WindowFrameTest, ArrangeControlsClampsTheTreeWidthAndPlacesThePanesBesideIt)
