@@ -165,12 +165,12 @@ QString TransactionDialog::SelectedAccountID() const
 
 QString TransactionDialog::AmountValue() const
 {
-    return txtAmount->text();
+    return StoredNumber(txtAmount->text());
 }
 
 QString TransactionDialog::DateValue() const
 {
-    return txtDate->text();
+    return StoredDate(txtDate->text());
 }
 
 QString TransactionDialog::DescriptionValue() const

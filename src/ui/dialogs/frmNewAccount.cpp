@@ -148,7 +148,7 @@ bool frmNewAccount::InsertAccount()
 {
     const QString name = txtAccountName->text();
     const QString catalog = selectedCatalog();
-    if (!DoSQL(SqlInsertAccount(catalog, name, txtBudget->text()))) {
+    if (!DoSQL(SqlInsertAccount(catalog, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶失敗！"));
         return false;
     }
@@ -169,7 +169,7 @@ bool frmNewAccount::InsertAccount()
 bool frmNewAccount::UpdateAccount()
 {
     const QString name = txtAccountName->text();
-    if (!DoSQL(SqlUpdateAccount(AccountID, name, txtBudget->text()))) {
+    if (!DoSQL(SqlUpdateAccount(AccountID, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("UpdateAccount()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶失敗！"));
         return false;
     }

@@ -23,7 +23,7 @@ TEST_F(frmNewAccountTest, RefusesAMissingNameOrABadBudgetAndResetsTheBudget)
         {"", "abc", "請輸入帳戶名稱", "abc"},
         {"食", "", "預算不正確，請重新輸入！", "0"},
         {"食", "abc", "預算不正確，請重新輸入！", "0"},
-        {"食", "1,000", "預算不正確，請重新輸入！", "0"},
+        {"食", "1,00", "預算不正確，請重新輸入！", "0"},
         {"食", "1e3", "預算不正確，請重新輸入！", "0"},
         {"食", "100'", "預算不正確，請重新輸入！", "0"},
         {"食", "2147483648", "預算不正確，請重新輸入！", "0"},
@@ -58,6 +58,7 @@ TEST_F(frmNewAccountTest, NewAccountIsStoredWithTheTypedBudgetAndReported)
         {"Expense", 1, "食", "12.6", 12.6},
         {"Creditcard", 2, "Tom's 卡", "0", 0},
         {"Today", 0, "薪資", "3000", 3000},
+        {"Expense", 1, "行", " １，５００ ", 1500},
     };
     for (const auto &c : cases) {
         frmNewAccount dialog;
