@@ -140,7 +140,9 @@ frmDate::frmDate(QWidget *parent) : QDialog(parent)
     MonthView = new DateCalendar(this);
     setMinimumSize(480, 520);
 
-    connect(options, &QButtonGroup::buttonClicked, this, &frmDate::EnableControls);
+    // The state, not the click: a screen reader or the arrow keys turn an
+    // option on without clicking it.
+    connect(options, &QButtonGroup::buttonToggled, this, &frmDate::EnableControls);
     connect(cmdDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtDay); });
     connect(cmdStartDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtStartDay); });
     connect(cmdEndDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtEndDay); });
