@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
+#include "ui/dialogs/AccountNameBox.h"
 #include "ui/dialogs/DialogParts.h"
 #include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
@@ -44,6 +45,7 @@ frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
     cmbAccountType->setObjectName(QStringLiteral("cmbAccountType"));
     txtAccountName = new QLineEdit(this);
     txtAccountName->setObjectName(QStringLiteral("txtAccountName"));
+    LimitAccountName(txtAccountName, QString());
     txtBudget = new QLineEdit(this);
     txtBudget->setObjectName(QStringLiteral("txtBudget"));
 
@@ -96,7 +98,9 @@ void frmNewAccount::Init(const QString &Catalog, const QString &AccountID, const
         }
         InitAccountType(records.Fields(QStringLiteral("CatalogID")).Value.toString());
         cmbAccountType->setEnabled(false);
-        txtAccountName->setText(records.Fields(QStringLiteral("Name")).Value.toString());
+        const QString name = records.Fields(QStringLiteral("Name")).Value.toString();
+        LimitAccountName(txtAccountName, name);
+        txtAccountName->setText(name);
         txtBudget->setText(AmountText(records.Fields(QStringLiteral("Budget")).Value));
         records.Close();
     }
