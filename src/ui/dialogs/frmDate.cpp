@@ -138,7 +138,7 @@ frmDate::frmDate(QWidget *parent) : QDialog(parent)
     layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
 
     MonthView = new DateCalendar(this);
-    setMinimumSize(480, 520);
+    FitToScreen(this);
 
     // The state, not the click: a screen reader or the arrow keys turn an
     // option on without clicking it.

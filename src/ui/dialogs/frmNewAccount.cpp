@@ -65,6 +65,7 @@ frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
     layout->addWidget(MakeHelpFrame(this, QStringLiteral("Frame1"), QStringLiteral(" 說明 "), &lblHelp));
     layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
     setMinimumWidth(420);
+    FitToScreen(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmNewAccount::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
