@@ -16,12 +16,20 @@ NameComboBox::NameComboBox(const QString &name, QWidget *parent) : QComboBox(par
     setObjectName(name);
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(shownCharacters);
-    view()->setTextElideMode(Qt::ElideRight);
     connect(model(), &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         for (int row = first; row <= last; ++row)
             setItemData(row, itemText(row), Qt::ToolTipRole);
     });
     connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+void NameComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    QWidget *popup = view()->window();
+    const int widest = qMax(width(), window()->width() - mapTo(window(), QPoint(0, 0)).x());
+    if (popup->width() > widest)
+        popup->setGeometry(mapToGlobal(QPoint(0, 0)).x(), popup->y(), widest, popup->height());
 }
 
 void NameComboBox::paintEvent(QPaintEvent *)

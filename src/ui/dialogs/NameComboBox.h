@@ -12,6 +12,10 @@ class NameComboBox : public QComboBox
 public:
     NameComboBox(const QString &name, QWidget *parent);
 
+    // The open list is no wider than the dialog; its entries are shortened
+    // in the middle.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

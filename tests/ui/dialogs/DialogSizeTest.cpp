@@ -4,6 +4,7 @@
 #include "ui/dialogs/frmNewExpense.h"
 #include "ui/dialogs/frmNewRevenue.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QGroupBox>
 #include <QScreen>
@@ -63,6 +64,11 @@ TEST_F(DialogSizeTest, DialogsFitTheirFieldsAndTheScreenWhateverTheNames)
         EXPECT_EQ(names->toolTip(), longName) << list;
         EXPECT_EQ(names->itemData(names->currentIndex(), Qt::ToolTipRole).toString(), longName) << list;
         EXPECT_LT(names->width(), names->fontMetrics().horizontalAdvance(longName)) << list;
+        dialog->show();
+        names->showPopup();
+        EXPECT_LE(names->view()->window()->width(), dialog->width()) << list;
+        names->hidePopup();
+        dialog->hide();
     }
 }
 
