@@ -74,12 +74,22 @@ private:
         const QSize usable = room.size() - frame;
         if (auto *banner = dialog_->findChild<QWidget *>(QStringLiteral("Picture1"))) {
             banner->show();
-            dialog_->layout()->activate();
-            if (dialog_->sizeHint().height() > usable.height())
+            if (wanted().height() > usable.height())
                 banner->hide();
-            dialog_->layout()->activate();
         }
-        dialog_->resize(dialog_->sizeHint().expandedTo(dialog_->minimumSize()).boundedTo(usable));
+        dialog_->resize(wanted().boundedTo(usable));
+    }
+
+    // What the fields ask for; wrapped help texts take as many lines as the
+    // dialog's width gives them, not the more a narrow label would need.
+    QSize wanted() const
+    {
+        QLayout *layout = dialog_->layout();
+        layout->activate();
+        QSize size = dialog_->sizeHint().expandedTo(dialog_->minimumSize());
+        if (layout->hasHeightForWidth())
+            size.setHeight(qMax(layout->totalHeightForWidth(size.width()), dialog_->minimumHeight()));
+        return size;
     }
 
     QDialog *dialog_;
