@@ -10,6 +10,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 class LoginTest : public LumbrixTest
 {
@@ -226,4 +229,35 @@ TEST_F(LoginTest, FocusGoesToTheFirstBoxEachTimeAWindowBecomesActive)
     EXPECT_TRUE(driver.Finished());
     EXPECT_EQ(gConn, nullptr);
     EXPECT_TRUE(messages.shown.empty());
+}
+
+// After the new-book or the password window is cancelled, Enter in the
+// password box logs in: the button that led away must not keep the default.
+TEST_F(LoginTest, EnterLogsInAfterReturningFromAnotherWindow)
+{
+    MakeBook(QStringLiteral("Home"));
+    const struct {
+        const char *button;
+        const char *other;
+    } cases[] = {{"cmdNewDB", "frmNewDB"}, {"cmdChangePwd", "frmChangePwd"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.button);
+        frmLogin login;
+        login.Init();
+        ModalDriver driver;
+        driver.Then("frmLogin", [&](QWidget *window) {
+                  QTest::mouseClick(window->findChild<QPushButton *>(QLatin1String(c.button)), Qt::LeftButton);
+              })
+            .Then(c.other, [](QWidget *window) { Click(window, "cmdCancel"); })
+            .Then("frmLogin", [](QWidget *window) {
+                auto *password = window->findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+                ASSERT_TRUE(WaitUntil([&] { return QApplication::focusWidget() == password; }));
+                QTest::keyClicks(password, InitialPassword);
+                QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+            });
+        EXPECT_EQ(login.exec(), QDialog::Accepted);
+        EXPECT_TRUE(driver.Finished());
+        EXPECT_TRUE(gLoginOK);
+        EXPECT_TRUE(messages.shown.empty());
+    }
 }

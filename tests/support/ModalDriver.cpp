@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,15 @@ void Type(QWidget *window, const char *boxName, const QString &text)
     auto *box = window->findChild<QLineEdit *>(QLatin1String(boxName));
     ASSERT_NE(box, nullptr) << boxName;
     box->setText(text);
+}
+
+void Compose(QWidget *box, const QString &text)
+{
+    for (const uint character : text.toUcs4()) {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString::fromUcs4(reinterpret_cast<const char32_t *>(&character), 1));
+        QApplication::sendEvent(box, &commit);
+    }
 }
 
 void Click(QWidget *window, const char *buttonName)

@@ -32,6 +32,9 @@ private:
 
 // Sets the text of the named line edit of WINDOW.
 void Type(QWidget *window, const char *boxName, const QString &text);
+// Types TEXT into BOX one character at a time the way an input method
+// commits Chinese text (QTest's key clicks know only ASCII).
+void Compose(QWidget *box, const QString &text);
 // Clicks the named button of WINDOW.
 void Click(QWidget *window, const char *buttonName);
 // Runs events until CONDITION holds or a few seconds pass; says which.

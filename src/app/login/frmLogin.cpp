@@ -12,6 +12,7 @@
 #include "data/modSQLTableAccount.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -80,6 +81,16 @@ int frmLogin::exec()
         pendingStep_ = nullptr;
         step();
     }
+}
+
+void frmLogin::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A button clicked on the way to another window took the default with the
+    // focus, and showing this window again hands that button its focus back
+    // without ever taking it away: Enter would open that window once more.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        cmdLogin->setDefault(true);
 }
 
 void frmLogin::hideFor(std::function<void()> step)

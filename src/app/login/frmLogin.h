@@ -23,6 +23,9 @@ public:
     // password change and the new-book window run in between while it is hidden.
     int exec() override;
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void cmdLogin_Click();
     void cmdChangePwd_Click();

@@ -3,13 +3,16 @@
 #include "core/MessageBox.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -46,7 +49,58 @@ private:
     QDialog *dialog_;
 };
 
+class ScreenFit : public QObject
+{
+public:
+    explicit ScreenFit(QDialog *dialog) : QObject(dialog), dialog_(dialog) {}
+
+    // Runs before QDialog's own show handling, which then centres the
+    // dialog with the size set here.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == dialog_ && event->type() == QEvent::Show && !event->spontaneous())
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        const QScreen *screen = dialog_->screen();
+        if (!screen || !dialog_->layout())
+            return;
+        const QRect room = screen->availableGeometry();
+        const QSize frame = dialog_->frameGeometry().size() - dialog_->size();
+        const QSize usable = room.size() - frame;
+        if (auto *banner = dialog_->findChild<QWidget *>(QStringLiteral("Picture1"))) {
+            banner->show();
+            if (wanted().height() > usable.height())
+                banner->hide();
+        }
+        dialog_->resize(wanted().boundedTo(usable));
+    }
+
+    // What the fields ask for; wrapped help texts take as many lines as the
+    // dialog's width gives them, not the more a narrow label would need.
+    QSize wanted() const
+    {
+        QLayout *layout = dialog_->layout();
+        layout->activate();
+        QSize size = dialog_->sizeHint().expandedTo(dialog_->minimumSize());
+        if (layout->hasHeightForWidth())
+            size.setHeight(qMax(layout->totalHeightForWidth(size.width()), dialog_->minimumHeight()));
+        return size;
+    }
+
+    QDialog *dialog_;
+};
+
 } // namespace
+
+void FitToScreen(QDialog *dialog)
+{
+    dialog->installEventFilter(new ScreenFit(dialog));
+}
 
 QLabel *MakeBanner(QDialog *dialog)
 {

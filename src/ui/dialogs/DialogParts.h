@@ -32,6 +32,11 @@ QPushButton *MakeButton(QWidget *parent, const QString &name, const QString &cap
 // and the full-width spaces that only align it.
 QString SpokenCaption(const QString &caption);
 
+// Each time DIALOG is shown it takes the size its fields ask for, bounded by
+// the available part of its screen; on a screen too short for it the
+// banner gives way first.
+void FitToScreen(QDialog *dialog);
+
 // For a dialog opened on a record that cannot be read: shows `message` (none
 // when empty, because the runner has already reported a failed read),
 // disables OK and lets the dialog close as soon as it is shown.

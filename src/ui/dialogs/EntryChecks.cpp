@@ -1,5 +1,6 @@
 #include "ui/dialogs/EntryChecks.h"
 
+#include "data/InputText.h"
 #include "data/NumberFormat.h"
 
 #include <QRegularExpression>
@@ -7,17 +8,14 @@
 
 namespace {
 
-// Rounds a non-negative decimal given as its integer digits and fraction
-// digits; the digits are known to be ASCII.
-std::optional<qint64> roundHalfToEven(const QString &integerDigits, const QString &fractionDigits)
+// Rounds a non-negative decimal given as its integer digits, without leading
+// zeros, and its fraction digits; the digits are known to be ASCII.
+std::optional<qint64> roundHalfToEven(const QString &digits, const QString &fractionDigits)
 {
-    QString digits = integerDigits;
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
-        digits.remove(0, 1);
     // Eleven digits already exceed any 32-bit value; stop before qint64 could.
     if (digits.size() > 11)
         return std::nullopt;
-    qint64 whole = digits.isEmpty() ? 0 : digits.toLongLong();
+    qint64 whole = digits.toLongLong();
     if (!fractionDigits.isEmpty()) {
         const QChar first = fractionDigits.front();
         const bool restIsZero = fractionDigits.mid(1).count(QLatin1Char('0')) == fractionDigits.size() - 1;
@@ -33,16 +31,16 @@ std::optional<qint64> roundHalfToEven(const QString &integerDigits, const QStrin
 
 std::optional<qint32> ConvertToLong(const QString &text)
 {
-    static const QRegularExpression plainDecimal(
-        QStringLiteral("^([+-]?)(?:([0-9]+)(?:\\.([0-9]*))?|\\.([0-9]+))$"));
-    const QRegularExpressionMatch match = plainDecimal.match(text);
-    if (!match.hasMatch())
+    const std::optional<QString> canonical = CanonicalNumber(text);
+    if (!canonical)
         return std::nullopt;
-    const QString fraction = match.captured(3).isEmpty() ? match.captured(4) : match.captured(3);
-    const std::optional<qint64> magnitude = roundHalfToEven(match.captured(2), fraction);
+    const bool negative = canonical->startsWith(QLatin1Char('-'));
+    const QString magnitudeText = negative ? canonical->mid(1) : *canonical;
+    const std::optional<qint64> magnitude = roundHalfToEven(magnitudeText.section(QLatin1Char('.'), 0, 0),
+                                                            magnitudeText.section(QLatin1Char('.'), 1, 1));
     if (!magnitude)
         return std::nullopt;
-    const qint64 value = match.captured(1) == QLatin1String("-") ? -*magnitude : *magnitude;
+    const qint64 value = negative ? -*magnitude : *magnitude;
     if (value < std::numeric_limits<qint32>::min() || value > std::numeric_limits<qint32>::max())
         return std::nullopt;
     return static_cast<qint32>(value);
@@ -50,12 +48,18 @@ std::optional<qint32> ConvertToLong(const QString &text)
 
 QDate ConvertToDate(const QString &text)
 {
-    static const QRegularExpression yearMonthDay(
-        QStringLiteral("^([0-9]{4})/([0-9]{1,2})/([0-9]{1,2})$"));
-    const QRegularExpressionMatch match = yearMonthDay.match(text);
-    if (!match.hasMatch())
-        return {};
-    return QDate(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt());
+    return TypedDay(text);
+}
+
+QString StoredNumber(const QString &typed)
+{
+    return ConvertToLong(typed) ? CanonicalNumber(typed).value_or(QString()) : QString();
+}
+
+QString StoredDate(const QString &typed)
+{
+    const QDate day = ConvertToDate(typed);
+    return day.isValid() ? DateText(day) : QString();
 }
 
 QString DateText(const QDate &day)

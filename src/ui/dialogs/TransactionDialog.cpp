@@ -12,6 +12,7 @@
 #include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
 #include "ui/dialogs/HoverHelp.h"
+#include "ui/dialogs/NameComboBox.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -31,8 +32,7 @@ TransactionDialog::TransactionDialog(const TransactionTexts &texts, QWidget *par
 {
     setModal(true);
 
-    cmbAccountName = new QComboBox(this);
-    cmbAccountName->setObjectName(QStringLiteral("cmbAccountName"));
+    cmbAccountName = new NameComboBox(QStringLiteral("cmbAccountName"), this);
     txtAmount = new QLineEdit(this);
     txtAmount->setObjectName(QStringLiteral("txtAmount"));
     txtDate = new QLineEdit(this);
@@ -64,13 +64,17 @@ TransactionDialog::TransactionDialog(const TransactionTexts &texts, QWidget *par
     layout->addWidget(MakeBanner(this));
     layout->addLayout(fields_);
     layout->addWidget(MakeHelpFrame(this, QStringLiteral("Frame1"), QStringLiteral(" 說明 "), &lblHelp));
+    // Room the calendar may add below the fields goes above the buttons.
     layout->addStretch(1);
     layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
     lblHelp->setText(texts.openingHint);
 
     // Created last so that it floats above the fields it covers.
     MonthView = new DateCalendar(this);
-    setMinimumSize(460, 420);
+    // Wide enough for a dozen characters of an account name; longer names
+    // are shortened in the list instead of widening the dialog.
+    setMinimumWidth(420);
+    FitToScreen(this);
 
     help_ = new HoverHelp(lblHelp, this, texts.backgroundHint);
     help_->Add(lblAccountName, texts.accountHint);
@@ -165,12 +169,12 @@ QString TransactionDialog::SelectedAccountID() const
 
 QString TransactionDialog::AmountValue() const
 {
-    return txtAmount->text();
+    return StoredNumber(txtAmount->text());
 }
 
 QString TransactionDialog::DateValue() const
 {
-    return txtDate->text();
+    return StoredDate(txtDate->text());
 }
 
 QString TransactionDialog::DescriptionValue() const

@@ -41,6 +41,7 @@ protected:
 
     bool IsEditMode() const;
     QString SelectedAccountID() const;
+    // The checked date and amount in the form they are written (EntryChecks).
     QString DateValue() const;
     QString AmountValue() const;
     QString DescriptionValue() const;

@@ -138,9 +138,11 @@ frmDate::frmDate(QWidget *parent) : QDialog(parent)
     layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
 
     MonthView = new DateCalendar(this);
-    setMinimumSize(480, 520);
+    FitToScreen(this);
 
-    connect(options, &QButtonGroup::buttonClicked, this, &frmDate::EnableControls);
+    // The state, not the click: a screen reader or the arrow keys turn an
+    // option on without clicking it.
+    connect(options, &QButtonGroup::buttonToggled, this, &frmDate::EnableControls);
     connect(cmdDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtDay); });
     connect(cmdStartDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtStartDay); });
     connect(cmdEndDay, &QPushButton::clicked, this, [this] { MonthView->OpenFor(txtEndDay); });

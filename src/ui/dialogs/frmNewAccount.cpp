@@ -6,6 +6,7 @@
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
+#include "ui/dialogs/AccountNameBox.h"
 #include "ui/dialogs/DialogParts.h"
 #include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
@@ -44,6 +45,7 @@ frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
     cmbAccountType->setObjectName(QStringLiteral("cmbAccountType"));
     txtAccountName = new QLineEdit(this);
     txtAccountName->setObjectName(QStringLiteral("txtAccountName"));
+    LimitAccountName(txtAccountName, QString());
     txtBudget = new QLineEdit(this);
     txtBudget->setObjectName(QStringLiteral("txtBudget"));
 
@@ -63,6 +65,7 @@ frmNewAccount::frmNewAccount(QWidget *parent) : QDialog(parent)
     layout->addWidget(MakeHelpFrame(this, QStringLiteral("Frame1"), QStringLiteral(" 說明 "), &lblHelp));
     layout->addLayout(MakeOkCancelRow(this, &cmdOK, &cmdCancel));
     setMinimumWidth(420);
+    FitToScreen(this);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmNewAccount::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -96,7 +99,9 @@ void frmNewAccount::Init(const QString &Catalog, const QString &AccountID, const
         }
         InitAccountType(records.Fields(QStringLiteral("CatalogID")).Value.toString());
         cmbAccountType->setEnabled(false);
-        txtAccountName->setText(records.Fields(QStringLiteral("Name")).Value.toString());
+        const QString name = records.Fields(QStringLiteral("Name")).Value.toString();
+        LimitAccountName(txtAccountName, name);
+        txtAccountName->setText(name);
         txtBudget->setText(AmountText(records.Fields(QStringLiteral("Budget")).Value));
         records.Close();
     }
@@ -148,7 +153,7 @@ bool frmNewAccount::InsertAccount()
 {
     const QString name = txtAccountName->text();
     const QString catalog = selectedCatalog();
-    if (!DoSQL(SqlInsertAccount(catalog, name, txtBudget->text()))) {
+    if (!DoSQL(SqlInsertAccount(catalog, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶失敗！"));
         return false;
     }
@@ -169,7 +174,7 @@ bool frmNewAccount::InsertAccount()
 bool frmNewAccount::UpdateAccount()
 {
     const QString name = txtAccountName->text();
-    if (!DoSQL(SqlUpdateAccount(AccountID, name, txtBudget->text()))) {
+    if (!DoSQL(SqlUpdateAccount(AccountID, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("UpdateAccount()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶失敗！"));
         return false;
     }

@@ -8,6 +8,7 @@
 #include "ui/dialogs/DialogParts.h"
 #include "core/EndProgram.h"
 #include "ui/dialogs/HoverHelp.h"
+#include "ui/dialogs/NameComboBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,8 +53,7 @@ QString paidLiteral(bool paid)
 frmNewExpense::frmNewExpense(QWidget *parent) : TransactionDialog(expenseTexts, parent)
 {
     setObjectName(QStringLiteral("frmNewExpense"));
-    cmbType = new QComboBox(this);
-    cmbType->setObjectName(QStringLiteral("cmbType"));
+    cmbType = new NameComboBox(QStringLiteral("cmbType"), this);
     chkPaid = new QCheckBox(QStringLiteral("已繳款"), this);
     chkPaid->setObjectName(QStringLiteral("chkPaid"));
     chkPaid->setAccessibleName(QStringLiteral("已繳款"));

@@ -1,6 +1,7 @@
 #pragma once
 // Hands the text typed into a tree label to the window instead of storing
-// it, so the window alone decides what the node and the book keep.
+// it, so the window alone decides what the node and the book keep. The box
+// takes no longer a name than the account dialog does.
 
 #include <QStyledItemDelegate>
 
@@ -10,6 +11,7 @@ class LabelEditDelegate : public QStyledItemDelegate
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override;
 
 signals:

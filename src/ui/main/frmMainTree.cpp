@@ -12,6 +12,7 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/main/AccountName.h"
+#include "ui/dialogs/AccountNameBox.h"
 #include "core/EndProgram.h"
 #include "ui/main/ListProcedures.h"
 #include "ui/main/NavigationTree.h"
@@ -189,9 +190,12 @@ void frmMain::RefreshChart(const QString &key)
 
 void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString)
 {
-    if (!node || NavigationTree::Tag(node) != QLatin1String("Account") || newString.isEmpty())
+    // An edit that ends with the text it started with, such as a click on
+    // the selected node followed by a click elsewhere, stores nothing.
+    if (!node || NavigationTree::Tag(node) != QLatin1String("Account") || newString.isEmpty()
+        || newString == node->text(0))
         return;
-    const QString name = CutAccountName(newString);
+    const QString name = CutAccountName(newString, LongestAccountName(node->text(0)));
     node->setText(0, name);
     const QString id = AccountIdOf(NavigationTree::Key(node), NavigationTree::ParentKey(node));
     if (!DoSQL(SqlRenameAccount(id, name)))

@@ -5,6 +5,8 @@
 #include "data/modSQLTableRevenue.h"
 #include "ui/dialogs/frmDate.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCalendarWidget>
 #include <QRadioButton>
 
@@ -105,6 +107,37 @@ TEST_F(frmDateTest, OpensOnTheStoredPeriodWithOnlyItsFieldsEnabled)
     }
 }
 
+// A screen reader ticks an option through its toggle action, which is no
+// click: the option's fields must follow the state all the same.
+TEST_F(frmDateTest, AnOptionTurnedOnWithoutAClickEnablesItsFields)
+{
+    const struct {
+        const char *option;
+        QStringList enabled;
+    } cases[] = {
+        {"optYear", {"cmbYear1"}},
+        {"optMonth", {"cmbYear2", "cmbMonth"}},
+        {"optDay", {"txtDay", "cmdDay"}},
+        {"optPeriod", {"txtStartDay", "txtEndDay", "cmdStartDay", "cmdEndDay"}},
+        {"optAllTime", {}},
+    };
+    const QStringList fields{"cmbYear1", "cmbYear2", "cmbMonth", "txtDay", "cmdDay",
+                             "txtStartDay", "txtEndDay", "cmdStartDay", "cmdEndDay"};
+    frmDate dialog;
+    dialog.Init();
+    for (const auto &c : cases) {
+        auto *option = Child<QRadioButton>(&dialog, QString::fromLatin1(c.option));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(option);
+        ASSERT_NE(spoken, nullptr);
+        ASSERT_NE(spoken->actionInterface(), nullptr);
+        spoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        ASSERT_TRUE(option->isChecked()) << c.option;
+        for (const QString &field : fields)
+            EXPECT_EQ(Child<QWidget>(&dialog, field)->isEnabled(), c.enabled.contains(field))
+                << c.option << " " << field.toStdString();
+    }
+}
+
 TEST_F(frmDateTest, AStoredYearOutsideTheBooksDatesStillShows)
 {
     AddRevenue(QStringLiteral("2003/5/1"));
@@ -161,7 +194,7 @@ TEST_F(frmDateTest, ATypedDayIsCheckedAndWrittenZeroPadded)
     EXPECT_EQ(PeriodMode, PeriodAll);
     EXPECT_FALSE(TransactionChanged);
 
-    Type(&dialog, QStringLiteral("txtDay"), QStringLiteral("2004/2/9"));
+    Type(&dialog, QStringLiteral("txtDay"), QStringLiteral(" 2004-2-9 "));
     Click(&dialog, QStringLiteral("cmdOK"));
     ASSERT_TRUE(Accepted(dialog));
     EXPECT_EQ(PeriodMode, PeriodDay);

@@ -1,6 +1,8 @@
 #include "DialogTest.h"
+#include "ModalDriver.h"
 
 #include "data/ProgramState.h"
+#include "ui/dialogs/AccountNameBox.h"
 #include "ui/dialogs/frmNewAccount.h"
 
 #include <QLabel>
@@ -23,7 +25,7 @@ TEST_F(frmNewAccountTest, RefusesAMissingNameOrABadBudgetAndResetsTheBudget)
         {"", "abc", "請輸入帳戶名稱", "abc"},
         {"食", "", "預算不正確，請重新輸入！", "0"},
         {"食", "abc", "預算不正確，請重新輸入！", "0"},
-        {"食", "1,000", "預算不正確，請重新輸入！", "0"},
+        {"食", "1,00", "預算不正確，請重新輸入！", "0"},
         {"食", "1e3", "預算不正確，請重新輸入！", "0"},
         {"食", "100'", "預算不正確，請重新輸入！", "0"},
         {"食", "2147483648", "預算不正確，請重新輸入！", "0"},
@@ -58,6 +60,7 @@ TEST_F(frmNewAccountTest, NewAccountIsStoredWithTheTypedBudgetAndReported)
         {"Expense", 1, "食", "12.6", 12.6},
         {"Creditcard", 2, "Tom's 卡", "0", 0},
         {"Today", 0, "薪資", "3000", 3000},
+        {"Expense", 1, "行", " １，５００ ", 1500},
     };
     for (const auto &c : cases) {
         frmNewAccount dialog;
@@ -161,4 +164,29 @@ TEST_F(frmNewAccountTest, ShownModallyItPutsTheFocusInTheNameAndCancelWritesNoth
     EXPECT_TRUE(Accounts().empty());
     EXPECT_FALSE(AccountAdded);
     EXPECT_TRUE(Child<QLabel>(&dialog, QStringLiteral("lblHelp"))->text().startsWith(QStringLiteral("帳戶類型：分為")));
+}
+
+// The name box takes 20 characters, as the tree's rename box does; a longer
+// name an older book holds opens whole and is stored unchanged.
+TEST_F(frmNewAccountTest, TheNameBoxTakesTwentyCharactersAndKeepsALongerStoredName)
+{
+    const QString twenty = QStringLiteral("一二三四五六七八九十一二三四五六七八九十");
+    frmNewAccount added;
+    added.Init(QStringLiteral("Expense"), QStringLiteral("0"), QStringLiteral("New"));
+    auto *name = Child<QLineEdit>(&added, QStringLiteral("txtAccountName"));
+    Compose(name, twenty + QStringLiteral("一二三四五"));
+    EXPECT_EQ(name->text(), twenty);
+    name->clear();
+    Compose(name, QString::fromUtf8("𠀀").repeated(25));
+    EXPECT_EQ(name->text(), QString::fromUtf8("𠀀").repeated(20)) << "characters, not UTF-16 units";
+
+    const QString longName = twenty.repeated(3) + QStringLiteral("零");
+    const QString id = AddAccount(QStringLiteral("Expense"), longName);
+    frmNewAccount edited;
+    edited.Init(QStringLiteral("Expense"), id, QStringLiteral("Edit"));
+    EXPECT_EQ(Text(&edited, QStringLiteral("txtAccountName")), longName);
+    Click(&edited, QStringLiteral("cmdOK"));
+    ASSERT_TRUE(Accepted(edited));
+    EXPECT_EQ(Accounts().back().value(QStringLiteral("Name")).toString(), longName);
+    EXPECT_EQ(CutAccountName(longName), twenty);
 }

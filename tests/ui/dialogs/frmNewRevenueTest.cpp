@@ -42,7 +42,8 @@ TEST_F(frmNewRevenueTest, RefusesBadAmountsAndDatesInOneMessage)
         {"0.4", "2005/01/02", belowOne},
         {"0.5", "2005/01/02", belowOne},
         {"-5", "2005/01/02", belowOne},
-        {"1,000", "2005/01/02", amountBad},
+        {"1,00", "2005/01/02", amountBad},
+        {"100", "2005/01-02", dateBad},
         {"1e3", "2005/01/02", amountBad},
         {"100)'", "2005/01/02", amountBad},
         {"100", "", dateBad},
@@ -92,6 +93,32 @@ TEST_F(frmNewRevenueTest, NewRevenueStoresTheTypedTextsForTheChosenAccount)
     EXPECT_EQ(rows[0].value(QStringLiteral("Date")).toDate(), QDate(2005, 2, 3));
     EXPECT_EQ(rows[0].value(QStringLiteral("Description")).toString(), QStringLiteral("5月份's 薪資"));
     EXPECT_TRUE(TransactionChanged);
+}
+
+TEST_F(frmNewRevenueTest, AmountsAndDatesAreTakenAsPeopleTypeThem)
+{
+    const struct {
+        const char *amount;
+        const char *date;
+        double stored;
+        QDate day;
+    } cases[] = {
+        {" 100 ", " 2026/12/13 ", 100, {2026, 12, 13}},
+        {"1,000", "2026-12-13", 1000, {2026, 12, 13}},
+        {"１２３，４５６．５", "２０２６．１．２", 123456.5, {2026, 1, 2}},
+    };
+    for (const auto &c : cases) {
+        frmNewRevenue dialog;
+        dialog.Init(QStringLiteral("New"), QStringLiteral("薪資"), QStringLiteral("0"));
+        Type(&dialog, QStringLiteral("txtAmount"), QString::fromUtf8(c.amount));
+        Type(&dialog, QStringLiteral("txtDate"), QString::fromUtf8(c.date));
+        Click(&dialog, QStringLiteral("cmdOK"));
+        ASSERT_TRUE(Accepted(dialog)) << c.amount << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        const QVariantMap row = Revenues().back();
+        EXPECT_DOUBLE_EQ(row.value(QStringLiteral("Amount")).toDouble(), c.stored) << c.amount;
+        EXPECT_EQ(row.value(QStringLiteral("Date")).toDate(), c.day) << c.date;
+    }
+    EXPECT_TRUE(messages.shown.empty());
 }
 
 TEST_F(frmNewRevenueTest, NewFromANodeThatIsNoAccountKeepsTheFirstAccount)

@@ -177,11 +177,8 @@ TEST(ListFormat, PeriodTitleNamesTheActivePeriod)
                   QString::fromUtf8(c.title));
 }
 
-TEST(AccountNames, IdIsTheKeyWithoutItsCatalogAndNamesAreCutByCharacters)
+TEST(AccountNames, IdIsTheKeyWithoutItsCatalog)
 {
     EXPECT_EQ(AccountIdOf(QStringLiteral("Expense12"), QStringLiteral("Expense")), QStringLiteral("12"));
     EXPECT_EQ(AccountIdOf(QStringLiteral("Creditcard3"), QStringLiteral("Creditcard")), QStringLiteral("3"));
-    const QString wide = QString::fromUtf8("𠀀").repeated(25);
-    EXPECT_EQ(CutAccountName(wide), QString::fromUtf8("𠀀").repeated(20));
-    EXPECT_EQ(CutAccountName(QStringLiteral("短")), QStringLiteral("短"));
 }

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "ModalDriver.h"
 
 #include "charts/ChartSpace.h"
 #include "data/RecordSet.h"
@@ -13,6 +14,8 @@
 #include <QMouseEvent>
 #include <QTreeWidgetItemIterator>
 #include <QKeyEvent>
+#include <QScopeGuard>
+#include <QTest>
 #include <memory>
 
 namespace {
@@ -212,6 +215,72 @@ TEST_F(NavigationTest, RenamingKeepsTwentyCharactersIgnoresEmptyAndStoresQuotes)
     // Only account nodes take a new name.
     window->TreeView_AfterLabelEdit(Node("Expense"), QStringLiteral("X"));
     EXPECT_EQ(Node("Expense")->text(0), QStringLiteral("支出"));
+}
+
+// A name longer than the rename box takes, made before the limit, is kept
+// whole when a click on the selected node opens the box by accident and a
+// click elsewhere closes it; shortened by hand it is stored as shortened.
+TEST_F(NavigationTest, AnAccidentalRenameLeavesALongNameWhole)
+{
+    Start();
+    const QString longName = QStringLiteral("每月固定支出之房租水電瓦斯網路電話").repeated(4).left(70);
+    Run(QStringLiteral("UPDATE Account SET Account.Name = '%1' WHERE Account.ID = 2").arg(longName));
+    ASSERT_TRUE(window->InitTreeView());
+    NavigationTree *tree = window->TreeView();
+    const auto center = [tree](const char *key) {
+        tree->scrollToItem(tree->Node(QLatin1String(key)));
+        // The long name makes the row far wider than the tree: aim at its start.
+        const QRect row = tree->visualItemRect(tree->Node(QLatin1String(key)));
+        return QPoint(row.left() + 30, row.center().y());
+    };
+    const auto editor = [tree] { return tree->findChild<QLineEdit *>(); };
+    const int interval = QApplication::doubleClickInterval();
+    QApplication::setDoubleClickInterval(50);
+    const auto restore = qScopeGuard([interval] { QApplication::setDoubleClickInterval(interval); });
+
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, center("Expense2"));
+    ASSERT_EQ(tree->SelectedNode(), Node("Expense2"));
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, center("Expense2"));
+    ASSERT_TRUE(WaitUntil([&] { return editor() && editor()->isVisible(); }));
+    EXPECT_EQ(editor()->text(), longName);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, center("Expense4"));
+    ASSERT_TRUE(WaitUntil([&] { return !editor() || !editor()->isVisible(); }));
+    EXPECT_EQ(Node("Expense2")->text(0), longName);
+    EXPECT_EQ(StoredName(2), longName);
+    EXPECT_TRUE(messages.shown.empty());
+
+    // Unchanged means not written at all: with the book gone nothing fails.
+    CloseConnection();
+    window->TreeView_AfterLabelEdit(Node("Expense2"), longName);
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(OpenBook(QStringLiteral("Home")));
+
+    tree->SelectNode(Node("Expense2"));
+    tree->editItem(Node("Expense2"));
+    ASSERT_TRUE(WaitUntil([&] { return editor() && editor()->hasFocus(); }));
+    QTest::keyClick(editor(), Qt::Key_End);
+    QTest::keyClick(editor(), Qt::Key_Backspace);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(StoredName(2), longName.chopped(1));
+    EXPECT_EQ(Node("Expense2")->text(0), longName.chopped(1));
+}
+
+// The rename box takes what the account dialog takes: 20 characters.
+TEST_F(NavigationTest, TheRenameBoxTakesTwentyCharacters)
+{
+    Start();
+    NavigationTree *tree = window->TreeView();
+    tree->SelectNode(Node("Expense4"));
+    tree->editItem(Node("Expense4"));
+    auto *editor = tree->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    Compose(editor, QStringLiteral("一二三四五六七八九十一二三四五六七八九十一二三四五"));
+    EXPECT_EQ(editor->text(), QStringLiteral("一二三四五六七八九十一二三四五六七八九十"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(StoredName(4), QStringLiteral("一二三四五六七八九十一二三四五六七八九十"));
 }
 
 TEST_F(NavigationTest, EditingTheLabelInPlaceStoresTheName)
