@@ -92,7 +92,7 @@ QString AmountFormat(const ChartDataLabels *labels)
                : QStringLiteral("#,##0");
 }
 
-void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
+void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series, ValueLabelLayer *layer)
 {
     const AxisTicks ticks = ValueAxisTicks(chart.DataMinimum(), chart.ValueAxisMaximum());
     const ChartAxis *model = chart.FindAxis(chAxisPositionLeft);
@@ -104,9 +104,11 @@ void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
     axis->setRange(ticks.minimum, ticks.maximum);
     const QString format = model && !model->NumberFormat.isEmpty() ? model->NumberFormat
                                                                     : QStringLiteral("#,##0");
+    std::vector<std::pair<double, QString>> texts;
     for (int i = 0; i <= ticks.steps; ++i) {
         const double tick = ticks.minimum + i * ticks.step;
-        axis->append(FormatChartNumber(tick, format), tick);
+        texts.emplace_back(tick, FormatChartNumber(tick, format));
+        axis->append(texts.back().second, tick);
     }
     axis->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
     // In a picture only 150 pixels high Qt would cut every tick text to "..."
@@ -116,6 +118,7 @@ void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
     axis->setGridLineColor(GridColour);
     qchart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
+    layer->SetValueAxis(axis, std::move(texts));
 }
 
 // The text of one label from the parts its set switches on.
@@ -147,13 +150,6 @@ void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSerie
         layer->AddValue(drawn, i, QPointF(i, value), value, text,
                         HoverText(name, FormatChartNumber(value, AmountFormat(labels))), font, colour, placement);
     }
-}
-
-void AddBottomRoom(QChart *qchart, const ValueLabelLayer *layer)
-{
-    QMargins margins = qchart->margins();
-    margins.setBottom(margins.bottom() + static_cast<int>(std::ceil(layer->BottomRoom())));
-    qchart->setMargins(margins);
 }
 
 void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
@@ -194,15 +190,14 @@ void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
     slotAxis->setGridLineVisible(false);
     qchart->addAxis(slotAxis, Qt::AlignBottom);
     bars->attachAxis(slotAxis);
-    SetUpValueAxis(qchart, chart, bars);
-
     auto *layer = new ValueLabelLayer(qchart);
+    SetUpValueAxis(qchart, chart, bars, layer);
     if (names == NamesDrawn::InChart) {
         QStringList texts;
         for (const QVariant &category : chart.Categories)
             texts << CategoryText(category);
         layer->SetCategories(texts, MakeFont(ChartFont{}));
-        AddBottomRoom(qchart, layer);
+        layer->ReserveBottomRoom();
     }
     // Labels of a stack of more than one series would sit on top of each
     // other; the charts here stack only one.
@@ -297,18 +292,17 @@ void AddLines(QChart *qchart, const Chart &chart)
     }
     if (lines.isEmpty())
         return;
-    SetUpValueAxis(qchart, chart, lines.front());
-    for (QLineSeries *line : lines.mid(1))
-        line->attachAxis(qchart->axes(Qt::Vertical).front());
-
     // One layer for both lines, so their labels make room for each other too.
     auto *layer = new ValueLabelLayer(qchart);
+    SetUpValueAxis(qchart, chart, lines.front(), layer);
+    for (QLineSeries *line : lines.mid(1))
+        line->attachAxis(qchart->axes(Qt::Vertical).front());
     QList<QDate> dates;
     for (const QVariant &category : chart.Categories)
         dates << DayOf(category);
     const ChartAxis *model = chart.FindAxis(chAxisPositionBottom);
     layer->SetDays(dates, MakeFont(model ? model->Font : ChartFont{}));
-    AddBottomRoom(qchart, layer);
+    layer->ReserveBottomRoom();
     for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
         AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)),
                        ValueLabelLayer::Placement::Point, true);
@@ -376,10 +370,13 @@ void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
     scene.addItem(qchart);
     qchart->setGeometry(QRectF(QPointF(0, 0), target.size()));
     // The chart lays itself out on posted layout requests; run them now so
-    // the picture shows the finished chart.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (qchart->layout())
-        qchart->layout()->activate();
+    // the picture shows the finished chart. A value axis thinned to the
+    // plot's height and names that take one line less ask for more.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (qchart->layout())
+            qchart->layout()->activate();
+    }
     painter.save();
     // Whole pixels for bars and lines: a small picture of few colours stays
     // crisp and survives the reduction to a GIF palette.

@@ -5,6 +5,7 @@
 #include <QAbstractBarSeries>
 #include <QBarSet>
 #include <QBrush>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCursor>
 #include <QFontMetricsF>
@@ -148,14 +149,54 @@ void ValueLabelLayer::SetDays(const QList<QDate> &days, const QFont &font)
     axisFont_ = font;
 }
 
-double ValueLabelLayer::BottomRoom() const
+void ValueLabelLayer::SetValueAxis(QCategoryAxis *axis, std::vector<std::pair<double, QString>> ticks)
 {
+    valueAxis_ = axis;
+    valueTicks_ = std::move(ticks);
+    valueTickEvery_ = 1;
+}
+
+void ValueLabelLayer::ThinValueAxis()
+{
+    if (!valueAxis_ || valueTicks_.size() < 2 || !(valueAxis_->max() > valueAxis_->min()))
+        return;
+    const double step = valueTicks_[1].first - valueTicks_[0].first;
+    const double spacing = plot_.height() * step / (valueAxis_->max() - valueAxis_->min());
+    // Qt leaves out a tick text that would touch the one below it, but
+    // keeps its gridline; its text box carries a margin of four pixels on
+    // each side.
+    const double needed = QFontMetricsF(valueAxis_->labelsFont()).height() + 9;
+    const int every = spacing > 0 ? std::max(1, static_cast<int>(std::ceil(needed / spacing))) : 1;
+    if (every == valueTickEvery_)
+        return;
+    valueTickEvery_ = every;
+    for (const QString &label : valueAxis_->categoriesLabels())
+        valueAxis_->remove(label);
+    for (const auto &[value, text] : valueTicks_) {
+        if (std::llround(value / step) % every == 0)
+            valueAxis_->append(text, value);
+    }
+}
+
+void ValueLabelLayer::ReserveBottomRoom()
+{
+    baseBottom_ = chart_->margins().bottom();
+    SetBottomRoom(categories_.isEmpty() ? 1 : 2);
+}
+
+void ValueLabelLayer::SetBottomRoom(int lines)
+{
+    if (categories_.isEmpty() && days_.isEmpty())
+        return;
     const QFontMetricsF metrics(axisFont_);
-    if (!categories_.isEmpty())
-        return 2 * metrics.lineSpacing() + 6;
-    if (!days_.isEmpty())
-        return metrics.lineSpacing() + 8;
-    return 0;
+    QMargins margins = chart_->margins();
+    const int bottom = baseBottom_ + static_cast<int>(std::ceil(lines * metrics.lineSpacing() + 8));
+    if (margins.bottom() == bottom)
+        return;
+    // Only the plot's height changes with it, so the next layout fits the
+    // same lines and stops here.
+    margins.setBottom(bottom);
+    chart_->setMargins(margins);
 }
 
 QString ValueLabelLayer::HoverText(const QAbstractSeries *series, int index) const
@@ -175,6 +216,7 @@ void ValueLabelLayer::Place()
     for (Text &text : values_)
         text.shown = false;
     if (plot_.isValid()) {
+        ThinValueAxis();
         PlaceValues();
         PlaceCategories();
         PlaceDays();
@@ -234,9 +276,11 @@ void ValueLabelLayer::PlaceCategories()
             break;
     }
     const QRectF area = chart_->boundingRect();
+    int mostLines = 1;
     for (int i = 0; i < count; i += every) {
         const QString &name = categories_.at(i);
         const QStringList lines = FitCategoryText(name, every * slot - 4, metrics, 2);
+        mostLines = std::max(mostLines, static_cast<int>(lines.size()));
         const QString hover = lines.size() == 1 && lines.front() == name ? QString() : name;
         const double centre = plot_.left() + (i + 0.5) * slot;
         double top = plot_.bottom() + 4;
@@ -248,6 +292,7 @@ void ValueLabelLayer::PlaceCategories()
             top += metrics.lineSpacing();
         }
     }
+    SetBottomRoom(mostLines);
 }
 
 void ValueLabelLayer::PlaceDays()

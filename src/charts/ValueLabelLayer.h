@@ -19,9 +19,11 @@
 #include <QString>
 #include <QStringList>
 #include <map>
+#include <utility>
 #include <vector>
 
 class QAbstractSeries;
+class QCategoryAxis;
 class QChart;
 class QGraphicsItem;
 class QGraphicsLineItem;
@@ -65,8 +67,14 @@ public:
     // months or days as the width allows.
     void SetDays(const QList<QDate> &days, const QFont &font);
 
-    // Room the texts under the plot take, for the chart's bottom margin.
-    double BottomRoom() const;
+    // The value axis and its gridlines (value, tick text) from the bottom.
+    // Where the plot is too low for every tick text, only every n-th
+    // gridline is kept, counted from 0, so each one left has its text.
+    void SetValueAxis(QCategoryAxis *axis, std::vector<std::pair<double, QString>> ticks);
+
+    // Makes room under the plot for the names or dates: as much as the
+    // longest name can take at first, then what the layout uses.
+    void ReserveBottomRoom();
 
     // The last layout (empty before the chart has a plot area).
     QRectF PlotArea() const { return plot_; }
@@ -77,9 +85,11 @@ public:
 
 private:
     void Place();
+    void ThinValueAxis();
     void PlaceValues();
     void PlaceCategories();
     void PlaceDays();
+    void SetBottomRoom(int lines);
     void ShowItems();
     void ConnectHover(QAbstractSeries *series);
     void Hover(const QAbstractSeries *series, int index, bool entered);
@@ -103,6 +113,10 @@ private:
     std::vector<QLineF> ticks_;
     std::map<const QAbstractSeries *, std::map<int, QString>> hovers_;
     QRectF plot_;
+    int baseBottom_ = 0;
+    QCategoryAxis *valueAxis_ = nullptr;
+    std::vector<std::pair<double, QString>> valueTicks_;
+    int valueTickEvery_ = 1;
     std::vector<QGraphicsSimpleTextItem *> items_;
     std::vector<QGraphicsLineItem *> tickItems_;
 };
