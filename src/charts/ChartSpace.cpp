@@ -133,7 +133,9 @@ void ChartSpace::Render()
 
 void ChartSpace::Arrange()
 {
-    const int count = ChartCount();
+    // The views drawn last, which a resize between Clear() and the next
+    // Render() still shows.
+    const int count = static_cast<int>(views_.size());
     const int room = std::max(1, width() / MinimumChartSize(count).width());
     const int columns = std::max(1, std::min(GridColumns(count), room));
     if (columns == columns_ && grid_->count() > 0)

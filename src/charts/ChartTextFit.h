@@ -25,6 +25,6 @@ struct DayTick {
 
 // Ticks for consecutive days drawn pixelsPerDay apart: every day, every n
 // days, the first of every n months ("yyyy/MM") or of every n years
-// ("yyyy"), the finest step whose texts stay apart. Days texts read
+// ("yyyy"), the finest step whose texts stay apart. Day texts read
 // "yyyy/MM/dd".
 std::vector<DayTick> DayTicks(const QList<QDate> &days, double pixelsPerDay, const QFontMetricsF &metrics);
