@@ -17,6 +17,7 @@
 #include <QLineSeries>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <QToolTip>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -112,6 +113,12 @@ TEST_F(ReadabilityBook, NamesFromTheBookAreDrawnAsTheyAreWritten)
     EXPECT_TRUE(names.contains(markup)) << names.join(QLatin1Char('|')).toStdString();
     const QAbstractSeries *bars = Views().front()->chart()->series().front();
     EXPECT_EQ(layer->HoverText(bars, 3), markup + QStringLiteral("：45,000"));
+    // Hovering the bar shows it as a tip, escaped so that it reads as written.
+    auto *barSeries = qobject_cast<QAbstractBarSeries *>(Views().front()->chart()->series().front());
+    ASSERT_NE(barSeries, nullptr);
+    emit barSeries->hovered(true, 3, barSeries->barSets().at(3));
+    EXPECT_TRUE(QToolTip::text().contains(markup.toHtmlEscaped())) << QToolTip::text().toStdString();
+    emit barSeries->hovered(false, 3, barSeries->barSets().at(3));
 
     // The pane's legend of a pie names the card as written, too.
     Draw("CreditcardPieChart", PaneSizes[0].size);
