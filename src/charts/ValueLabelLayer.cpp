@@ -26,6 +26,9 @@ namespace {
 
 constexpr double Gap = 2;
 
+// Lines a name may take standing one character a line.
+constexpr int StackedLines = 4;
+
 // Shown boxes sorted into columns, so a long day range checks a new label
 // against its neighbours only.
 class Occupied
@@ -181,7 +184,7 @@ void ValueLabelLayer::ThinValueAxis()
 void ValueLabelLayer::ReserveBottomRoom()
 {
     baseBottom_ = chart_->margins().bottom();
-    SetBottomRoom(categories_.isEmpty() ? 1 : 2);
+    SetBottomRoom(categories_.isEmpty() ? 1 : StackedLines);
 }
 
 void ValueLabelLayer::SetBottomRoom(int lines)
@@ -232,11 +235,17 @@ void ValueLabelLayer::PlaceValues()
         order[i] = i;
     std::stable_partition(order.begin(), order.end(), [this](size_t i) { return specs_[i].value != 0; });
     Occupied occupied;
+    // The labels of a series share one font; measure with it once.
+    std::optional<QFontMetricsF> metrics;
+    QFont measured;
     for (size_t i : order) {
         const Value &spec = specs_[i];
         Text &text = values_[i];
-        const QFontMetricsF metrics(spec.font);
-        const QSizeF size(metrics.horizontalAdvance(text.text), metrics.height());
+        if (!metrics || spec.font != measured) {
+            measured = spec.font;
+            metrics.emplace(measured);
+        }
+        const QSizeF size(metrics->horizontalAdvance(text.text), metrics->height());
         double pieSize = 0;
         QPointF at = spec.point;
         if (auto *pie = qobject_cast<QPieSeries *>(spec.series))
@@ -264,33 +273,47 @@ void ValueLabelLayer::PlaceCategories()
         return;
     const QFontMetricsF metrics(axisFont_);
     const double slot = plot_.width() / count;
-    // Where a name does not fit its slot even cut, only every n-th slot is
-    // named, each with n slots of room; the bars' hover texts name all.
+    // Room for a name: its slots less a little air; a stack of single
+    // characters needs less air than lines of several.
+    const auto room = [&](int every, int lines) { return every * slot - (lines > 2 ? 2 : 4); };
+    const auto allFit = [&](int every, int lines) {
+        for (int i = 0; i < count; i += every) {
+            if (!categories_.at(i).isEmpty()
+                && FitCategoryText(categories_.at(i), room(every, lines), metrics, lines).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    // Names wrap over two lines; where a slot is too narrow for that, they
+    // stand one character a line, as Chinese may; only where not even one
+    // character fits is every n-th slot named, with n slots of room. The
+    // bars' hover texts name them all.
     int every = 1;
-    for (; every < count; ++every) {
-        bool fits = true;
-        for (int i = 0; i < count && fits; i += every)
-            fits = categories_.at(i).isEmpty()
-                   || !FitCategoryText(categories_.at(i), every * slot - 4, metrics, 2).isEmpty();
-        if (fits)
-            break;
+    int maxLines = 2;
+    if (!allFit(1, 2)) {
+        if (allFit(1, StackedLines))
+            maxLines = StackedLines;
+        else
+            while (every < count && !allFit(every, 2))
+                ++every;
     }
     const QRectF area = chart_->boundingRect();
     int mostLines = 1;
     for (int i = 0; i < count; i += every) {
         const QString &name = categories_.at(i);
-        const QStringList lines = FitCategoryText(name, every * slot - 4, metrics, 2);
+        const QStringList lines = FitCategoryText(name, room(every, maxLines), metrics, maxLines);
+        if (lines.isEmpty())
+            continue;
         mostLines = std::max(mostLines, static_cast<int>(lines.size()));
-        const QString hover = lines.size() == 1 && lines.front() == name ? QString() : name;
+        double width = 0;
+        for (const QString &line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
         const double centre = plot_.left() + (i + 0.5) * slot;
-        double top = plot_.bottom() + 4;
-        for (const QString &line : lines) {
-            const double width = metrics.horizontalAdvance(line);
-            QRectF box(centre - width / 2, top, width, metrics.height());
-            box.moveLeft(std::clamp(box.left(), area.left(), area.right() - width));
-            axisTexts_.push_back({line, box, true, hover});
-            top += metrics.lineSpacing();
-        }
+        QRectF box(centre - width / 2, plot_.bottom() + 4, width,
+                   (lines.size() - 1) * metrics.lineSpacing() + metrics.height());
+        box.moveLeft(std::clamp(box.left(), area.left(), area.right() - width));
+        const QString hover = lines.size() == 1 && lines.front() == name ? QString() : name;
+        axisTexts_.push_back({lines.join(QLatin1Char('\n')), box, true, hover});
     }
     SetBottomRoom(mostLines);
 }
@@ -348,13 +371,19 @@ void ValueLabelLayer::ShowItems()
         item->setPos(values_[i].box.topLeft());
         item->setToolTip(ToolTipText(values_[i].hover));
     }
+    // A name of several lines is drawn a line at a time, each centred.
+    const QFontMetricsF axisMetrics(axisFont_);
     for (const Text &text : axisTexts_) {
-        QGraphicsSimpleTextItem *item = next();
-        item->setText(text.text);
-        item->setFont(axisFont_);
-        item->setBrush(QColor(Qt::black));
-        item->setPos(text.box.topLeft());
-        item->setToolTip(ToolTipText(text.hover));
+        double top = text.box.top();
+        for (const QString &line : text.text.split(QLatin1Char('\n'))) {
+            QGraphicsSimpleTextItem *item = next();
+            item->setText(line);
+            item->setFont(axisFont_);
+            item->setBrush(QColor(Qt::black));
+            item->setPos(text.box.center().x() - axisMetrics.horizontalAdvance(line) / 2, top);
+            item->setToolTip(ToolTipText(text.hover));
+            top += axisMetrics.lineSpacing();
+        }
     }
     for (size_t i = used; i < items_.size(); ++i)
         items_[i]->setVisible(false);

@@ -60,8 +60,8 @@ public:
     void AddValue(QAbstractSeries *series, int index, QPointF point, double value, const QString &text,
                   const QString &hover, const QFont &font, const QColor &color, Placement placement);
 
-    // Names under the plot, one per category slot; cut names show whole on
-    // hover.
+    // Names under the plot, one per category slot (a text of several lines
+    // holds them joined by '\n'); cut names show whole on hover.
     void SetCategories(const QStringList &names, const QFont &font);
     // Dates under the plot, one slot per day; ticks fall at whole years,
     // months or days as the width allows.
