@@ -2,16 +2,17 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartNumberFormat.h"
+#include "charts/ChartPalette.h"
 #include "charts/ChartScale.h"
 #include "charts/ValueLabelLayer.h"
 
 #include <QBarCategoryAxis>
-#include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QCoreApplication>
 #include <QDate>
+#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QLegend>
@@ -24,15 +25,13 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
 const QString CjkFamily = QStringLiteral("Noto Sans CJK TC");
 
-const QColor SliceColours[] = {QColor(0x8e, 0xca, 0xe6), QColor(0xff, 0xc8, 0x57), QColor(0xa7, 0xd6, 0x8a),
-                               QColor(0xf4, 0xa2, 0x61), QColor(0xcd, 0xb4, 0xdb), QColor(0xa8, 0xda, 0xdc),
-                               QColor(0xff, 0xad, 0xad), QColor(0xbd, 0xe0, 0xfe)};
+// Gridlines in a grey that the 256 colours of a GIF keep exactly.
+const QColor GridColour(0xcc, 0xcc, 0xcc);
 
 // A named Latin font comes first; the CJK face takes every character it
 // lacks, so Chinese never turns into boxes.
@@ -62,37 +61,64 @@ QString CategoryText(const QVariant &category)
     return category.isNull() ? QString() : category.toString();
 }
 
+// Qt Charts reads legend and axis texts as HTML; a book's names are text.
+QString AsHtml(const QString &plain)
+{
+    return plain.toHtmlEscaped();
+}
+
+QString HoverText(const QString &name, const QString &amount)
+{
+    return name.isEmpty() ? amount : name + QStringLiteral("：") + amount;
+}
+
 const ChartDataLabels *FirstLabels(const ChartSeries &series)
 {
     return series.DataLabelsCollection.empty() ? nullptr : &series.DataLabelsCollection.front();
 }
 
-void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series)
+// A line takes the colour of its labels, so label and line are read
+// together; without one it takes the account colour of its place.
+QColor LineColour(const ChartSeries &series, int index)
 {
-    const double maximum = chart.ValueAxisMaximum();
-    const double lowest = chart.DataMinimum();
-    // Gridlines fall on whole steps counted from 0, whatever the ends are.
-    const double step = GridStep(std::max(maximum, 0.0) - std::min(lowest, 0.0));
-    const double minimum = lowest < 0 ? -std::ceil(-lowest / step - 1e-9) * step : 0;
-    const double top = maximum > minimum ? maximum : minimum + step;
+    const ChartDataLabels *labels = FirstLabels(series);
+    return labels && QColor(labels->Font.Color).isValid() ? QColor(labels->Font.Color) : AccountColour(index);
+}
+
+QString AmountFormat(const ChartDataLabels *labels)
+{
+    return labels && !labels->NumberFormat.isEmpty() && labels->NumberFormat != QLatin1String("0")
+               ? labels->NumberFormat
+               : QStringLiteral("#,##0");
+}
+
+void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series, ValueLabelLayer *layer)
+{
+    const AxisTicks ticks = ValueAxisTicks(chart.DataMinimum(), chart.ValueAxisMaximum());
     const ChartAxis *model = chart.FindAxis(chAxisPositionLeft);
     // The tick labels are written here rather than by Qt, whose formats know
     // no thousands separators; the axis then also sizes itself by the texts
     // it really shows.
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(minimum, top);
+    axis->setRange(ticks.minimum, ticks.maximum);
     const QString format = model && !model->NumberFormat.isEmpty() ? model->NumberFormat
                                                                     : QStringLiteral("#,##0");
-    for (double tick = minimum; tick <= top + step * 1e-9; tick += step)
-        axis->append(FormatChartNumber(tick, format), tick);
+    std::vector<std::pair<double, QString>> texts;
+    for (int i = 0; i <= ticks.steps; ++i) {
+        const double tick = ticks.minimum + i * ticks.step;
+        texts.emplace_back(tick, FormatChartNumber(tick, format));
+        axis->append(texts.back().second, tick);
+    }
     axis->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
     // In a picture only 150 pixels high Qt would cut every tick text to "..."
     // although each fits beside its gridline.
     axis->setTruncateLabels(false);
     axis->setGridLineVisible(!model || model->HasMajorGridlines);
+    axis->setGridLineColor(GridColour);
     qchart->addAxis(axis, Qt::AlignLeft);
     series->attachAxis(axis);
+    layer->SetValueAxis(axis, std::move(texts));
 }
 
 // The text of one label from the parts its set switches on.
@@ -108,46 +134,76 @@ QString LabelText(const ChartDataLabels &labels, const QString &category, double
     return parts.join(labels.Separator);
 }
 
-void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn)
+// Value labels of a bar or line series, with the hover text that tells
+// every amount whether its label fits or not.
+void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn,
+                    ValueLabelLayer::Placement placement, bool namedByDay)
 {
     const ChartDataLabels *labels = FirstLabels(series);
-    if (!labels)
-        return;
-    const QFont font = MakeFont(labels->Font);
-    const auto placement = labels->Position == chLabelPositionCenter ? ValueLabelLayer::Placement::Centre
-                                                                     : ValueLabelLayer::Placement::OutsideEnd;
+    const QFont font = labels ? MakeFont(labels->Font) : QFont();
+    const QColor colour = labels ? LabelColor(labels->Font) : QColor(Qt::black);
     for (int i = 0; i < chart.Categories.size(); ++i) {
-        const QString text = LabelText(*labels, CategoryText(chart.Categories.at(i)), series.NumberAt(i), 0);
-        if (!text.isEmpty())
-            layer->Add(drawn, QPointF(i, series.NumberAt(i)), text, font, LabelColor(labels->Font), placement);
+        const double value = series.NumberAt(i);
+        const QString category = CategoryText(chart.Categories.at(i));
+        const QString text = labels ? LabelText(*labels, category, value, 0) : QString();
+        const QString name = namedByDay ? series.Name + QLatin1Char(' ') + category : category;
+        layer->AddValue(drawn, i, QPointF(i, value), value, text,
+                        HoverText(name, FormatChartNumber(value, AmountFormat(labels))), font, colour, placement);
     }
 }
 
-void AddBars(QChart *qchart, const Chart &chart)
+void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
 {
     const int count = static_cast<int>(chart.Categories.size());
-    // A stack of one series is drawn as plain columns, which look the same.
-    QAbstractBarSeries *bars = chart.SeriesCollection.size() == 1
-                                   ? static_cast<QAbstractBarSeries *>(new QBarSeries)
-                                   : new QStackedBarSeries;
-    for (const ChartSeries &series : chart.SeriesCollection) {
-        auto *set = new QBarSet(series.Name);
-        for (int i = 0; i < count; ++i)
-            set->append(series.NumberAt(i));
-        bars->append(set);
+    auto *bars = new QStackedBarSeries;
+    bars->setBarWidth(0.6);
+    if (chart.SeriesCollection.size() == 1) {
+        // One set per category, holding only its own bar: every account
+        // gets its own colour, the same one in every chart of the space.
+        const ChartSeries &series = chart.SeriesCollection.front();
+        for (int i = 0; i < count; ++i) {
+            auto *set = new QBarSet(AsHtml(CategoryText(chart.Categories.at(i))));
+            for (int j = 0; j < count; ++j)
+                set->append(j == i ? series.NumberAt(i) : 0.0);
+            set->setColor(AccountColour(i));
+            set->setBorderColor(AccountColour(i));
+            bars->append(set);
+        }
+    } else {
+        for (size_t s = 0; s < chart.SeriesCollection.size(); ++s) {
+            const ChartSeries &series = chart.SeriesCollection[s];
+            auto *set = new QBarSet(AsHtml(series.Name));
+            for (int i = 0; i < count; ++i)
+                set->append(series.NumberAt(i));
+            set->setColor(AccountColour(static_cast<int>(s)));
+            bars->append(set);
+        }
     }
     qchart->addSeries(bars);
-    auto *categories = new QBarCategoryAxis;
-    for (const QVariant &category : chart.Categories)
-        categories->append(CategoryText(category));
-    categories->setLabelsFont(MakeFont(ChartFont{}));
-    qchart->addAxis(categories, Qt::AlignBottom);
-    bars->attachAxis(categories);
-    SetUpValueAxis(qchart, chart, bars);
+    // The slots carry no text of Qt's; the layer writes the names.
+    auto *slotAxis = new QBarCategoryAxis;
+    QStringList slotKeys;
+    for (int i = 0; i < count; ++i)
+        slotKeys << QString::number(i);
+    slotAxis->append(slotKeys);
+    slotAxis->setLabelsVisible(false);
+    slotAxis->setGridLineVisible(false);
+    qchart->addAxis(slotAxis, Qt::AlignBottom);
+    bars->attachAxis(slotAxis);
+    auto *layer = new ValueLabelLayer(qchart);
+    SetUpValueAxis(qchart, chart, bars, layer);
+    if (names == NamesDrawn::InChart) {
+        QStringList texts;
+        for (const QVariant &category : chart.Categories)
+            texts << CategoryText(category);
+        layer->SetCategories(texts, MakeFont(ChartFont{}));
+        layer->ReserveBottomRoom();
+    }
     // Labels of a stack of more than one series would sit on top of each
     // other; the charts here stack only one.
     if (chart.SeriesCollection.size() == 1)
-        AddValueLabels(new ValueLabelLayer(qchart), chart, chart.SeriesCollection.front(), bars);
+        AddValueLabels(layer, chart, chart.SeriesCollection.front(), bars, ValueLabelLayer::Placement::BarEnd,
+                       false);
 }
 
 void AddPie(QChart *qchart, const Chart &chart)
@@ -157,75 +213,99 @@ void AddPie(QChart *qchart, const Chart &chart)
     const ChartSeries &series = chart.SeriesCollection.front();
     const ChartDataLabels *labels = FirstLabels(series);
     auto *pie = new QPieSeries;
-    pie->setName(series.Name);
+    pie->setName(AsHtml(series.Name));
     double total = 0;
     const int count = static_cast<int>(chart.Categories.size());
     for (int i = 0; i < count; ++i)
         total += series.NumberAt(i);
     QStringList names;
     for (int i = 0; i < count; ++i) {
-        const double value = series.NumberAt(i);
         names << CategoryText(chart.Categories.at(i));
-        auto *slice = pie->append(names.back(), value);
-        // Light colours, so the dark label text stays readable on every slice.
-        slice->setBrush(SliceColours[static_cast<size_t>(i) % std::size(SliceColours)]);
-        if (labels) {
-            slice->setLabel(LabelText(*labels, names.back(), value, total > 0 ? value / total : 0));
-            slice->setLabelVisible(true);
-            slice->setLabelFont(MakeFont(labels->Font));
-            slice->setLabelColor(LabelColor(labels->Font));
-            slice->setLabelPosition(labels->Position == chLabelPositionCenter
-                                        ? QPieSlice::LabelInsideHorizontal
-                                        : QPieSlice::LabelOutside);
-        }
+        auto *slice = pie->append(AsHtml(names.back()), series.NumberAt(i));
+        slice->setBrush(AccountColour(i));
+        slice->setBorderColor(Qt::white);
+        slice->setLabelVisible(false);
     }
     qchart->addSeries(pie);
-    // The slices carry their label texts; the legend names the accounts. An
-    // empty marker label would fall back to the slice's, hence the blank
-    // for a slice without a name.
-    const QList<QLegendMarker *> markers = qchart->legend()->markers(pie);
-    for (int i = 0; i < markers.size() && i < names.size(); ++i)
-        markers.at(i)->setLabel(names.at(i).isEmpty() ? QStringLiteral(" ") : names.at(i));
+    // The legend names the accounts, whole. An empty marker label would
+    // fall back to the slice's, hence the blank for a slice without a name.
+    QLegend *legend = qchart->legend();
+    const QFontMetricsF metrics(legend->font());
+    double widest = 0;
+    const QList<QLegendMarker *> markers = legend->markers(pie);
+    for (int i = 0; i < markers.size() && i < names.size(); ++i) {
+        markers.at(i)->setLabel(names.at(i).isEmpty() ? QStringLiteral(" ") : AsHtml(names.at(i)));
+        widest = std::max(widest, metrics.horizontalAdvance(names.at(i)));
+    }
+    legend->setMinimumWidth(widest + metrics.height() + 24);
+
+    // Percentages are placed by the layer once the pie has its size.
+    auto *layer = new ValueLabelLayer(qchart);
+    const auto placement = labels && labels->Position == chLabelPositionCenter
+                               ? ValueLabelLayer::Placement::PieInside
+                               : ValueLabelLayer::Placement::PieOutside;
+    double angle = 0;
+    for (int i = 0; i < count; ++i) {
+        const double value = series.NumberAt(i);
+        const double share = total > 0 ? value / total : 0;
+        const double span = share * 360;
+        const QString percent = QString::number(std::lround(share * 100)) + QLatin1Char('%');
+        const QString text = labels ? LabelText(*labels, names.at(i), value, share) : QString();
+        layer->AddValue(pie, i, QPointF(angle + span / 2, span), value, text,
+                        HoverText(names.at(i), FormatChartNumber(value, QStringLiteral("#,##0")) + QStringLiteral(" (")
+                                                   + percent + QLatin1Char(')')),
+                        labels ? MakeFont(labels->Font) : QFont(), labels ? LabelColor(labels->Font) : QColor(Qt::black),
+                        placement);
+        angle += span;
+    }
+}
+
+QDate DayOf(const QVariant &category)
+{
+    if (category.typeId() == QMetaType::QDate)
+        return category.toDate();
+    return QDate::fromString(category.toString(), QStringLiteral("yyyy/M/d"));
 }
 
 void AddLines(QChart *qchart, const Chart &chart)
 {
     const int count = static_cast<int>(chart.Categories.size());
+    auto *days = new QValueAxis;
+    days->setRange(-0.5, std::max(count, 1) - 0.5);
+    days->setLabelsVisible(false);
+    days->setGridLineVisible(false);
+    days->setTickCount(2);
+    qchart->addAxis(days, Qt::AlignBottom);
     QList<QLineSeries *> lines;
     for (const ChartSeries &series : chart.SeriesCollection) {
         auto *line = new QLineSeries;
-        line->setName(series.Name);
+        line->setName(AsHtml(series.Name));
         line->setPointsVisible(true);
         // Markers of a long range shrink so the line stays visible between them.
         line->setMarkerSize(count > 60 ? 4 : 7);
+        line->setColor(LineColour(series, static_cast<int>(lines.size())));
         for (int i = 0; i < count; ++i)
             line->append(i, series.NumberAt(i));
         qchart->addSeries(line);
+        line->attachAxis(days);
         lines << line;
     }
-    const ChartAxis *model = chart.FindAxis(chAxisPositionBottom);
-    auto *days = new QCategoryAxis;
-    days->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    days->setRange(-0.5, std::max(count, 1) - 0.5);
-    // About a dozen dates fit under any range; the rest are left out.
-    const int spacing = model && model->TickLabelSpacing > 0 ? model->TickLabelSpacing
-                                                             : std::max(1, (count + 11) / 12);
-    for (int i = 0; i < count; i += spacing)
-        days->append(CategoryText(chart.Categories.at(i)), i);
-    days->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
-    days->setLabelsAngle(count > 1 ? -45 : 0);
-    qchart->addAxis(days, Qt::AlignBottom);
-    for (QLineSeries *line : lines)
-        line->attachAxis(days);
-    if (!lines.isEmpty()) {
-        SetUpValueAxis(qchart, chart, lines.front());
-        for (QLineSeries *line : lines.mid(1))
-            line->attachAxis(qchart->axes(Qt::Vertical).front());
-    }
+    if (lines.isEmpty())
+        return;
     // One layer for both lines, so their labels make room for each other too.
     auto *layer = new ValueLabelLayer(qchart);
+    SetUpValueAxis(qchart, chart, lines.front(), layer);
+    for (QLineSeries *line : lines.mid(1))
+        line->attachAxis(qchart->axes(Qt::Vertical).front());
+    QList<QDate> dates;
+    for (const QVariant &category : chart.Categories)
+        dates << DayOf(category);
+    const ChartAxis *model = chart.FindAxis(chAxisPositionBottom);
+    layer->SetDays(dates, MakeFont(model ? model->Font : ChartFont{}));
+    layer->ReserveBottomRoom();
     for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
-        AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)));
+        AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)),
+                       ValueLabelLayer::Placement::Point, true);
 }
 
 } // namespace
@@ -241,16 +321,19 @@ int GridColumns(int count)
     return 4;
 }
 
-QChart *BuildQChart(const Chart &chart)
+QChart *BuildQChart(const Chart &chart, NamesDrawn names)
 {
     auto *qchart = new QChart;
-    qchart->setMargins(QMargins(4, 4, 4, 4));
+    // Without a title the top tick text of the value axis needs half its
+    // height above the plot, or Qt leaves it out.
+    const int top = chart.HasTitle ? 4 : static_cast<int>(QFontMetricsF(MakeFont(ChartFont{})).height() / 2) + 2;
+    qchart->setMargins(QMargins(4, top, 8, 4));
     qchart->setBackgroundRoundness(0);
     if (chart.HasTitle) {
-        qchart->setTitle(chart.Title.Caption);
+        qchart->setTitle(AsHtml(chart.Title.Caption));
         qchart->setTitleFont(MakeFont(chart.Title.Font));
     }
-    qchart->legend()->setVisible(chart.HasLegend);
+    qchart->legend()->setVisible(chart.HasLegend && names == NamesDrawn::InChart);
     qchart->legend()->setFont(MakeFont(ChartFont{}));
     qchart->legend()->setAlignment(Qt::AlignRight);
     switch (chart.Type) {
@@ -261,10 +344,23 @@ QChart *BuildQChart(const Chart &chart)
         AddLines(qchart, chart);
         break;
     default:
-        AddBars(qchart, chart);
+        AddBars(qchart, chart, names);
         break;
     }
     return qchart;
+}
+
+std::vector<LegendEntry> LegendEntries(const Chart &chart)
+{
+    std::vector<LegendEntry> entries;
+    if (chart.Type == chChartTypeLineMarkers) {
+        for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
+            entries.push_back({chart.SeriesCollection[s].Name, LineColour(chart.SeriesCollection[s], static_cast<int>(s))});
+        return entries;
+    }
+    for (int i = 0; i < chart.Categories.size(); ++i)
+        entries.push_back({CategoryText(chart.Categories.at(i)), AccountColour(i)});
+    return entries;
 }
 
 void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
@@ -274,12 +370,18 @@ void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
     scene.addItem(qchart);
     qchart->setGeometry(QRectF(QPointF(0, 0), target.size()));
     // The chart lays itself out on posted layout requests; run them now so
-    // the picture shows the finished chart.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (qchart->layout())
-        qchart->layout()->activate();
+    // the picture shows the finished chart. A value axis thinned to the
+    // plot's height and names that take one line less ask for more.
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (qchart->layout())
+            qchart->layout()->activate();
+    }
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    // Whole pixels for bars and lines: a small picture of few colours stays
+    // crisp and survives the reduction to a GIF palette.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
     scene.render(&painter, QRectF(target), QRectF(QPointF(0, 0), target.size()));
     painter.restore();
 }

@@ -7,15 +7,25 @@
 #include <QGridLayout>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 ChartSpace::ChartSpace(QWidget *parent)
     : QWidget(parent)
-    , grid_(new QGridLayout(this))
+    , scroll_(new QScrollArea(this))
 {
     setObjectName(QStringLiteral("ChartSpace"));
     setAccessibleName(QStringLiteral("ChartSpace"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll_);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    auto *content = new QWidget;
+    grid_ = new QGridLayout(content);
+    scroll_->setWidget(content);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(2);
     // The surface has no menu of its own, and none of its parent either.
@@ -69,12 +79,12 @@ void ChartSpace::ScheduleRender()
 
 namespace {
 
-QChartView *MakeView(const Chart &chart, QWidget *parent)
+QChartView *MakeView(const Chart &chart, NamesDrawn names, QSize minimum, QWidget *parent)
 {
-    auto *view = new QChartView(BuildQChart(chart), parent);
+    auto *view = new QChartView(BuildQChart(chart, names), parent);
     view->setRenderHint(QPainter::Antialiasing);
     view->setContextMenuPolicy(Qt::PreventContextMenu);
-    view->setMinimumSize(40, 40);
+    view->setMinimumSize(minimum);
     const QString caption = chart.HasTitle ? chart.Title.Caption : QString();
     view->setAccessibleName(caption.isEmpty() ? QStringLiteral("Chart") : caption);
     return view;
@@ -82,23 +92,75 @@ QChartView *MakeView(const Chart &chart, QWidget *parent)
 
 } // namespace
 
+QSize ChartSpace::MinimumChartSize(int chartCount)
+{
+    return chartCount > 1 ? QSize(180, 140) : QSize(240, 200);
+}
+
+std::vector<LegendEntry> ChartSpace::PaneLegend() const
+{
+    if (ChartCount() == 1)
+        return charts_.front()->HasLegend ? LegendEntries(*charts_.front()) : std::vector<LegendEntry>{};
+    if (ChartCount() == 0)
+        return {};
+    const Chart &first = *charts_.front();
+    for (const auto &chart : charts_) {
+        if (chart->Type != chChartTypeColumnStacked || chart->SeriesCollection.size() != 1
+            || chart->Categories != first.Categories)
+            return {};
+    }
+    return LegendEntries(first);
+}
+
 void ChartSpace::Render()
 {
     renderPending_ = false;
-    while (QLayoutItem *item = grid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
-    const int columns = GridColumns(ChartCount());
-    const int rows = (ChartCount() + columns - 1) / columns;
+    for (QChartView *view : views_)
+        delete view;
+    views_.clear();
+    delete legend_;
+    legend_ = nullptr;
+    std::vector<LegendEntry> legend = PaneLegend();
+    const NamesDrawn names = legend.empty() ? NamesDrawn::InChart : NamesDrawn::InPaneLegend;
+    QWidget *content = scroll_->widget();
+    for (const auto &chart : charts_)
+        views_.push_back(MakeView(*chart, names, MinimumChartSize(ChartCount()), content));
+    if (!legend.empty())
+        legend_ = new ChartLegend(std::move(legend), content);
+    columns_ = 0;
+    Arrange();
+}
+
+void ChartSpace::Arrange()
+{
+    // The views drawn last, which a resize between Clear() and the next
+    // Render() still shows.
+    const int count = static_cast<int>(views_.size());
+    const int room = std::max(1, width() / MinimumChartSize(count).width());
+    const int columns = std::max(1, std::min(GridColumns(count), room));
+    if (columns == columns_ && grid_->count() > 0)
+        return;
+    columns_ = columns;
+    while (QLayoutItem *item = grid_->takeAt(0))
+        delete item;   // the widget stays; only its place goes
+    const int rows = (count + columns - 1) / columns;
     // Every cell of the grid the same size, and no stretch left over from a
     // bigger grid drawn before.
     for (int c = 0; c < std::max(columns, grid_->columnCount()); ++c)
         grid_->setColumnStretch(c, c < columns ? 1 : 0);
-    for (int r = 0; r < std::max(rows, grid_->rowCount()); ++r)
+    for (int r = 0; r < std::max(rows + 1, grid_->rowCount()); ++r)
         grid_->setRowStretch(r, r < rows ? 1 : 0);
-    for (int i = 0; i < ChartCount(); ++i)
-        grid_->addWidget(MakeView(*charts_[static_cast<size_t>(i)], this), i / columns, i % columns);
+    for (int i = 0; i < count; ++i)
+        grid_->addWidget(views_[static_cast<size_t>(i)], i / columns, i % columns);
+    if (legend_)
+        grid_->addWidget(legend_, rows, 0, 1, columns);
+}
+
+void ChartSpace::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!views_.empty())
+        Arrange();
 }
 
 bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int width, int height,

@@ -4,14 +4,23 @@
 // written to a GIF picture on request. The procedures change the charts
 // through the model; the pane redraws itself once they return to the event
 // loop (or at once on Render()).
+//
+// A chart never shrinks below a size at which it can be read: a smaller
+// pane first takes fewer columns, then scrolls. Legends are drawn by the
+// pane under the charts, where names have the pane's width: a grid of bar
+// charts over the same accounts (the twelve months) names them once there,
+// in the colours of the bars.
 
 #include "charts/Chart.h"
+#include "charts/ChartLegend.h"
 
 #include <QWidget>
 #include <memory>
 #include <vector>
 
+class QChartView;
 class QGridLayout;
+class QScrollArea;
 
 class ChartSpace : public QWidget
 {
@@ -44,10 +53,25 @@ public:
     // the event loop.
     void Render();
 
+    // The smallest size one chart is drawn at, alone or in a grid.
+    static QSize MinimumChartSize(int chartCount);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void ScheduleRender();
+    // Puts the views (and the legend) into the grid for the pane's width.
+    void Arrange();
+    // What the pane's legend names: the accounts a grid of bar charts
+    // shares, or what a single chart with a legend names; none otherwise.
+    std::vector<LegendEntry> PaneLegend() const;
 
     std::vector<std::unique_ptr<Chart>> charts_;
+    QScrollArea *scroll_ = nullptr;
     QGridLayout *grid_ = nullptr;
+    std::vector<QChartView *> views_;
+    QWidget *legend_ = nullptr;
+    int columns_ = 0;
     bool renderPending_ = false;
 };

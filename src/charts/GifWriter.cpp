@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <gif_lib.h>
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -63,12 +65,40 @@ bool Encode(const QImage &indexed, QByteArray &bytes, QString *error)
     return ok;
 }
 
+// The picture's own colours, most used first, up to the 256 a GIF holds;
+// the rare rest (text edge shades) go to their nearest kept colour. A
+// chart's ground, gridlines, bars and text are each one colour used on
+// many pixels, so they come through exactly.
+QImage ToIndexed(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    std::unordered_map<QRgb, int> uses;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            ++uses[row[x] | 0xff000000u];
+    }
+    std::vector<std::pair<int, QRgb>> ranked;
+    ranked.reserve(uses.size());
+    for (const auto &[colour, count] : uses)
+        ranked.emplace_back(count, colour);
+    const size_t kept = std::min<size_t>(256, ranked.size());
+    std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(kept), ranked.end(),
+                      [](const auto &a, const auto &b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    QList<QRgb> table;
+    for (size_t i = 0; i < kept; ++i)
+        table << ranked[i].second;
+    if (table.isEmpty())
+        table << qRgb(255, 255, 255);
+    return rgb.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
 } // namespace
 
 bool WriteGif(const QImage &image, const QString &file, QString *error)
 {
     QString why;
-    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+    const QImage indexed = ToIndexed(image);
     QByteArray bytes;
     if (!Encode(indexed, bytes, &why)) {
         if (error)

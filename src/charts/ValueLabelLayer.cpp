@@ -1,57 +1,427 @@
 #include "charts/ValueLabelLayer.h"
 
+#include "charts/ChartTextFit.h"
+
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QBrush>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
 #include <QGraphicsSimpleTextItem>
+#include <QPen>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QTextDocument>
+#include <QToolTip>
+#include <QXYSeries>
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace {
+
+constexpr double Gap = 2;
+
+// Lines a name may take standing one character a line.
+constexpr int StackedLines = 4;
+
+// Shown boxes sorted into columns, so a long day range checks a new label
+// against its neighbours only.
+class Occupied
+{
+public:
+    bool Free(const QRectF &box) const
+    {
+        for (int c = Column(box.left()); c <= Column(box.right()); ++c) {
+            const auto found = columns_.find(c);
+            if (found == columns_.end())
+                continue;
+            for (const QRectF &other : found->second) {
+                if (other.intersects(box))
+                    return false;
+            }
+        }
+        return true;
+    }
+    void Take(const QRectF &box)
+    {
+        for (int c = Column(box.left()); c <= Column(box.right()); ++c)
+            columns_[c].push_back(box);
+    }
+
+private:
+    static int Column(double x) { return static_cast<int>(std::floor(x / 64)); }
+    std::map<int, std::vector<QRectF>> columns_;
+};
+
+// The boxes a label may take, best first, each centred on a point.
+std::vector<QPointF> Centres(ValueLabelLayer::Placement placement, QPointF at, double value, QSizeF size,
+                             const QRectF &plot, double sliceSpan, double pieSize)
+{
+    const double w = size.width();
+    const double h = size.height();
+    switch (placement) {
+    case ValueLabelLayer::Placement::BarEnd: {
+        const QPointF outside(at.x(), value < 0 ? at.y() + Gap + h / 2 : at.y() - Gap - h / 2);
+        const QPointF inside(at.x(), value < 0 ? at.y() - Gap - h / 2 : at.y() + Gap + h / 2);
+        return {outside, inside};
+    }
+    case ValueLabelLayer::Placement::Point:
+        return {{at.x(), at.y() - 4 - h / 2}, {at.x(), at.y() + 4 + h / 2},
+                {at.x() + 5 + w / 2, at.y()}, {at.x() - 5 - w / 2, at.y()}};
+    case ValueLabelLayer::Placement::PieInside:
+    case ValueLabelLayer::Placement::PieOutside: {
+        const double radius = pieSize * std::min(plot.width(), plot.height()) / 2;
+        const double angle = at.x() * std::numbers::pi / 180;
+        const QPointF direction(std::sin(angle), -std::cos(angle));
+        const QPointF centre = plot.center();
+        // Inside only where the slice is wide enough to hold the text.
+        const double chord = 2 * 0.62 * radius * std::sin(std::min(sliceSpan, 180.0) * std::numbers::pi / 360);
+        const double reach = radius + 6 + (std::abs(direction.x()) * w + std::abs(direction.y()) * h) / 2;
+        const QPointF outside = centre + direction * reach;
+        if (chord < std::max(w, h))
+            return {outside};
+        const QPointF inside = centre + direction * (0.62 * radius);
+        if (placement == ValueLabelLayer::Placement::PieOutside)
+            return {outside, inside};
+        return {inside, outside};
+    }
+    }
+    return {};
+}
+
+// The box centred on centre, moved sideways into the plot; none when it
+// cannot lie inside the plot.
+std::optional<QRectF> BoxInPlot(QPointF centre, QSizeF size, const QRectF &plot)
+{
+    if (size.width() > plot.width() || size.height() > plot.height())
+        return std::nullopt;
+    QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
+    box.moveLeft(std::clamp(box.left(), plot.left(), plot.right() - box.width()));
+    if (box.top() < plot.top() || box.bottom() > plot.bottom())
+        return std::nullopt;
+    return box;
+}
+
+QString ToolTipText(const QString &plain)
+{
+    return plain.isEmpty() ? QString() : Qt::convertFromPlainText(plain, Qt::WhiteSpaceNoWrap);
+}
+
+} // namespace
 
 ValueLabelLayer::ValueLabelLayer(QChart *chart)
     : QObject(chart)
     , chart_(chart)
 {
+    setObjectName(QStringLiteral("ValueLabelLayer"));
     connect(chart, &QChart::plotAreaChanged, this, &ValueLabelLayer::Place);
 }
 
-void ValueLabelLayer::Add(QAbstractSeries *series, QPointF point, const QString &text, const QFont &font,
-                          const QColor &color, Placement placement)
+ValueLabelLayer *ValueLabelLayer::Of(const QChart *chart)
 {
-    auto *item = new QGraphicsSimpleTextItem(text, chart_);
-    item->setFont(font);
-    item->setBrush(color);
-    item->setZValue(10);
-    item->setVisible(false);
-    // Placed once the chart lays out its plot area.
-    labels_.push_back({series, point, placement, item});
+    return chart ? chart->findChild<ValueLabelLayer *>(QStringLiteral("ValueLabelLayer"), Qt::FindDirectChildrenOnly)
+                 : nullptr;
+}
+
+void ValueLabelLayer::AddValue(QAbstractSeries *series, int index, QPointF point, double value, const QString &text,
+                               const QString &hover, const QFont &font, const QColor &color, Placement placement)
+{
+    if (!hovers_.count(series))
+        ConnectHover(series);
+    hovers_[series][index] = hover;
+    if (text.isEmpty())
+        return;
+    specs_.push_back({series, point, value, font, color, placement});
+    values_.push_back({text, {}, false, hover});
+}
+
+void ValueLabelLayer::SetCategories(const QStringList &names, const QFont &font)
+{
+    categories_ = names;
+    axisFont_ = font;
+}
+
+void ValueLabelLayer::SetDays(const QList<QDate> &days, const QFont &font)
+{
+    days_ = days;
+    axisFont_ = font;
+}
+
+void ValueLabelLayer::SetValueAxis(QCategoryAxis *axis, std::vector<std::pair<double, QString>> ticks)
+{
+    valueAxis_ = axis;
+    valueTicks_ = std::move(ticks);
+    valueTickEvery_ = 1;
+}
+
+void ValueLabelLayer::ThinValueAxis()
+{
+    if (!valueAxis_ || valueTicks_.size() < 2 || !(valueAxis_->max() > valueAxis_->min()))
+        return;
+    const double step = valueTicks_[1].first - valueTicks_[0].first;
+    const double spacing = plot_.height() * step / (valueAxis_->max() - valueAxis_->min());
+    // Qt leaves out a tick text that would touch the one below it, but
+    // keeps its gridline; its text box carries a margin of four pixels on
+    // each side.
+    const double needed = QFontMetricsF(valueAxis_->labelsFont()).height() + 9;
+    const int every = spacing > 0 ? std::max(1, static_cast<int>(std::ceil(needed / spacing))) : 1;
+    if (every == valueTickEvery_)
+        return;
+    valueTickEvery_ = every;
+    for (const QString &label : valueAxis_->categoriesLabels())
+        valueAxis_->remove(label);
+    for (const auto &[value, text] : valueTicks_) {
+        if (std::llround(value / step) % every == 0)
+            valueAxis_->append(text, value);
+    }
+}
+
+void ValueLabelLayer::ReserveBottomRoom()
+{
+    baseBottom_ = chart_->margins().bottom();
+    SetBottomRoom(categories_.isEmpty() ? 1 : StackedLines);
+}
+
+void ValueLabelLayer::SetBottomRoom(int lines)
+{
+    if (categories_.isEmpty() && days_.isEmpty())
+        return;
+    const QFontMetricsF metrics(axisFont_);
+    QMargins margins = chart_->margins();
+    const int bottom = baseBottom_ + static_cast<int>(std::ceil(lines * metrics.lineSpacing() + 8));
+    if (margins.bottom() == bottom)
+        return;
+    // Only the plot's height changes with it, so the next layout fits the
+    // same lines and stops here.
+    margins.setBottom(bottom);
+    chart_->setMargins(margins);
+}
+
+QString ValueLabelLayer::HoverText(const QAbstractSeries *series, int index) const
+{
+    const auto found = hovers_.find(series);
+    if (found == hovers_.end())
+        return {};
+    const auto text = found->second.find(index);
+    return text == found->second.end() ? QString() : text->second;
 }
 
 void ValueLabelLayer::Place()
 {
-    const QRectF plot = chart_->plotArea();
-    // Before the first layout the plot area is empty; nothing to show yet.
-    const bool laidOut = plot.isValid();
-    // On a long range the labels would pile up into an unreadable band: a
-    // label that would overlap one already shown is left out.
-    std::vector<QRectF> shown;
-    for (const Label &label : labels_) {
-        const QPointF at = chart_->mapToPosition(label.point, label.series);
-        const QRectF box = label.item->boundingRect();
-        qreal y = at.y() - box.height() / 2;
-        if (label.placement == Placement::OutsideEnd) {
-            const qreal above = at.y() - box.height() - 2;
-            const qreal below = at.y() + 2;
-            // A bar reaching the edge of the plot keeps its label inside its
-            // end rather than over the title or the category names.
-            if (label.point.y() < 0)
-                y = below + box.height() > plot.bottom() ? above : below;
-            else
-                y = above < plot.top() ? below : above;
-        }
-        label.item->setPos(at.x() - box.width() / 2, y);
-        const QRectF place = box.translated(label.item->pos());
-        const bool free = std::none_of(shown.begin(), shown.end(),
-                                       [&](const QRectF &other) { return other.intersects(place); });
-        label.item->setVisible(laidOut && free);
-        if (laidOut && free)
-            shown.push_back(place);
+    plot_ = chart_->plotArea();
+    axisTexts_.clear();
+    ticks_.clear();
+    for (Text &text : values_)
+        text.shown = false;
+    if (plot_.isValid()) {
+        ThinValueAxis();
+        PlaceValues();
+        PlaceCategories();
+        PlaceDays();
     }
+    ShowItems();
+}
+
+void ValueLabelLayer::PlaceValues()
+{
+    // Amounts first: where not every label fits, a zero gives way.
+    std::vector<size_t> order(specs_.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_partition(order.begin(), order.end(), [this](size_t i) { return specs_[i].value != 0; });
+    Occupied occupied;
+    // The labels of a series share one font; measure with it once.
+    std::optional<QFontMetricsF> metrics;
+    QFont measured;
+    for (size_t i : order) {
+        const Value &spec = specs_[i];
+        Text &text = values_[i];
+        if (!metrics || spec.font != measured) {
+            measured = spec.font;
+            metrics.emplace(measured);
+        }
+        const QSizeF size(metrics->horizontalAdvance(text.text), metrics->height());
+        double pieSize = 0;
+        QPointF at = spec.point;
+        if (auto *pie = qobject_cast<QPieSeries *>(spec.series))
+            pieSize = pie->pieSize();
+        else
+            at = chart_->mapToPosition(spec.point, spec.series);
+        for (const QPointF &centre : Centres(spec.placement, at, spec.value, size, plot_, spec.point.y(), pieSize)) {
+            const std::optional<QRectF> box = BoxInPlot(centre, size, plot_);
+            if (box && occupied.Free(*box)) {
+                // A little air on each side, so neighbours do not read as one
+                // number.
+                occupied.Take(box->adjusted(-Gap, 0, Gap, 0));
+                text.box = *box;
+                text.shown = true;
+                break;
+            }
+        }
+    }
+}
+
+void ValueLabelLayer::PlaceCategories()
+{
+    const int count = static_cast<int>(categories_.size());
+    if (count == 0)
+        return;
+    const QFontMetricsF metrics(axisFont_);
+    const double slot = plot_.width() / count;
+    // Room for a name: its slots less a little air; a stack of single
+    // characters needs less air than lines of several.
+    const auto room = [&](int every, int lines) { return every * slot - (lines > 2 ? 2 : 4); };
+    const auto allFit = [&](int every, int lines) {
+        for (int i = 0; i < count; i += every) {
+            if (!categories_.at(i).isEmpty()
+                && FitCategoryText(categories_.at(i), room(every, lines), metrics, lines).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    // Names wrap over two lines; where a slot is too narrow for that, they
+    // stand one character a line, as Chinese may; only where not even one
+    // character fits is every n-th slot named, with n slots of room. The
+    // bars' hover texts name them all.
+    int every = 1;
+    int maxLines = 2;
+    if (!allFit(1, 2)) {
+        if (allFit(1, StackedLines))
+            maxLines = StackedLines;
+        else
+            while (every < count && !allFit(every, 2))
+                ++every;
+    }
+    const QRectF area = chart_->boundingRect();
+    int mostLines = 1;
+    for (int i = 0; i < count; i += every) {
+        const QString &name = categories_.at(i);
+        const QStringList lines = FitCategoryText(name, room(every, maxLines), metrics, maxLines);
+        if (lines.isEmpty())
+            continue;
+        mostLines = std::max(mostLines, static_cast<int>(lines.size()));
+        double width = 0;
+        for (const QString &line : lines)
+            width = std::max(width, metrics.horizontalAdvance(line));
+        const double centre = plot_.left() + (i + 0.5) * slot;
+        QRectF box(centre - width / 2, plot_.bottom() + 4, width,
+                   (lines.size() - 1) * metrics.lineSpacing() + metrics.height());
+        box.moveLeft(std::clamp(box.left(), area.left(), area.right() - width));
+        const QString hover = lines.size() == 1 && lines.front() == name ? QString() : name;
+        axisTexts_.push_back({lines.join(QLatin1Char('\n')), box, true, hover});
+    }
+    SetBottomRoom(mostLines);
+}
+
+void ValueLabelLayer::PlaceDays()
+{
+    const int count = static_cast<int>(days_.size());
+    if (count == 0)
+        return;
+    const QFontMetricsF metrics(axisFont_);
+    const double perDay = plot_.width() / count;
+    // Markers closer than a few pixels would merge into a band that hides
+    // the lines; they shrink with the room and go where there is none.
+    for (const auto &hover : hovers_) {
+        if (auto *line = qobject_cast<QXYSeries *>(const_cast<QAbstractSeries *>(hover.first))) {
+            line->setMarkerSize(std::clamp(perDay * 0.7, 2.0, 7.0));
+            line->setPointsVisible(perDay >= 4);
+        }
+    }
+    const QRectF area = chart_->boundingRect();
+    Occupied occupied;
+    for (const DayTick &tick : DayTicks(days_, perDay, metrics)) {
+        const double x = plot_.left() + (tick.index + 0.5) * perDay;
+        const double width = metrics.horizontalAdvance(tick.text);
+        QRectF box(x - width / 2, plot_.bottom() + 6, width, metrics.height());
+        box.moveLeft(std::clamp(box.left(), area.left(), area.right() - width));
+        if (!occupied.Free(box))
+            continue;
+        occupied.Take(box.adjusted(-Gap, 0, Gap, 0));
+        axisTexts_.push_back({tick.text, box, true, {}});
+        ticks_.emplace_back(x, plot_.bottom(), x, plot_.bottom() + 4);
+    }
+}
+
+void ValueLabelLayer::ShowItems()
+{
+    size_t used = 0;
+    const auto next = [this, &used]() {
+        if (used == items_.size()) {
+            auto *item = new QGraphicsSimpleTextItem(chart_);
+            item->setZValue(10);
+            items_.push_back(item);
+        }
+        QGraphicsSimpleTextItem *item = items_[used++];
+        item->setVisible(true);
+        return item;
+    };
+    for (size_t i = 0; i < values_.size(); ++i) {
+        if (!values_[i].shown)
+            continue;
+        QGraphicsSimpleTextItem *item = next();
+        item->setText(values_[i].text);
+        item->setFont(specs_[i].font);
+        item->setBrush(specs_[i].color);
+        item->setPos(values_[i].box.topLeft());
+        item->setToolTip(ToolTipText(values_[i].hover));
+    }
+    // A name of several lines is drawn a line at a time, each centred.
+    const QFontMetricsF axisMetrics(axisFont_);
+    for (const Text &text : axisTexts_) {
+        double top = text.box.top();
+        for (const QString &line : text.text.split(QLatin1Char('\n'))) {
+            QGraphicsSimpleTextItem *item = next();
+            item->setText(line);
+            item->setFont(axisFont_);
+            item->setBrush(QColor(Qt::black));
+            item->setPos(text.box.center().x() - axisMetrics.horizontalAdvance(line) / 2, top);
+            item->setToolTip(ToolTipText(text.hover));
+            top += axisMetrics.lineSpacing();
+        }
+    }
+    for (size_t i = used; i < items_.size(); ++i)
+        items_[i]->setVisible(false);
+
+    while (tickItems_.size() < ticks_.size()) {
+        auto *line = new QGraphicsLineItem(chart_);
+        line->setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+        line->setZValue(10);
+        tickItems_.push_back(line);
+    }
+    for (size_t i = 0; i < tickItems_.size(); ++i) {
+        tickItems_[i]->setVisible(i < ticks_.size());
+        if (i < ticks_.size())
+            tickItems_[i]->setLine(ticks_[i]);
+    }
+}
+
+void ValueLabelLayer::ConnectHover(QAbstractSeries *series)
+{
+    if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+        connect(bars, &QAbstractBarSeries::hovered, this,
+                [this, series](bool status, int index) { Hover(series, index, status); });
+    } else if (auto *pie = qobject_cast<QPieSeries *>(series)) {
+        connect(pie, &QPieSeries::hovered, this, [this, pie](QPieSlice *slice, bool state) {
+            Hover(pie, static_cast<int>(pie->slices().indexOf(slice)), state);
+        });
+    } else if (auto *line = qobject_cast<QXYSeries *>(series)) {
+        connect(line, &QXYSeries::hovered, this, [this, series](const QPointF &point, bool state) {
+            Hover(series, static_cast<int>(std::lround(point.x())), state);
+        });
+    }
+}
+
+void ValueLabelLayer::Hover(const QAbstractSeries *series, int index, bool entered)
+{
+    const QString text = HoverText(series, index);
+    if (entered && !text.isEmpty())
+        QToolTip::showText(QCursor::pos(), ToolTipText(text));
+    else
+        QToolTip::hideText();
 }

@@ -43,5 +43,6 @@ void PieChart_Creditcard(ChartSpace &chart);
 void LineChart_RevenueExpenseCreditcard(const MainPanes &panes);
 
 // Draws the chart of a navigation node key into panes.chartSpace; false (and
-// nothing drawn) for a key that names no chart.
+// nothing drawn) for a key that names no chart. The one table from node
+// keys to chart procedures: the main window draws every chart through it.
 bool DrawChartForNode(const QString &key, const MainPanes &panes);

@@ -9,6 +9,7 @@
 #include "ui/panes/MainPanes.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace {
 
@@ -45,10 +46,16 @@ void LineChart_RevenueExpenseCreditcard(const MainPanes &panes)
     QVariantList days;
     QVariantList revenues;
     QVariantList expenses;
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
     for (qint64 d = 0; d <= lastDay; ++d) {
         // Two statements per day can take a while on a long range; the
-        // window keeps painting meanwhile.
-        QCoreApplication::processEvents();
+        // window keeps painting meanwhile, a few times a second rather than
+        // once per day.
+        if (d == 0 || sinceEvents.elapsed() >= 50) {
+            QCoreApplication::processEvents();
+            sinceEvents.restart();
+        }
         const QString day = SlashDay(first.addDays(d));
         days << day;
         revenues << AmountOf(QueryValue(SqlDayRevenueTotal(day), QStringLiteral("TodayTotalRevenue"),

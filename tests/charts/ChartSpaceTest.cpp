@@ -4,6 +4,7 @@
 #include "charts/ChartRenderer.h"
 #include "charts/ChartScale.h"
 #include "charts/ChartSpace.h"
+#include "charts/ValueLabelLayer.h"
 
 #include <QChart>
 #include <QChartView>
@@ -98,9 +99,11 @@ TEST(ChartRendererTest, PieLabelsShowWholePercentagesAndTheLegendNamesTheSlices)
     std::unique_ptr<QChart> drawn(BuildQChart(chart));
     auto *pie = qobject_cast<QPieSeries *>(drawn->series().value(0));
     ASSERT_NE(pie, nullptr);
+    const ValueLabelLayer *layer = ValueLabelLayer::Of(drawn.get());
+    ASSERT_NE(layer, nullptr);
     QStringList sliceLabels;
-    for (const QPieSlice *slice : pie->slices())
-        sliceLabels << slice->label();
+    for (const ValueLabelLayer::Text &label : layer->Values())
+        sliceLabels << label.text;
     EXPECT_EQ(sliceLabels, (QStringList{QStringLiteral("33%"), QStringLiteral("33%"), QStringLiteral("33%")}));
     QStringList legend;
     for (const QLegendMarker *marker : drawn->legend()->markers(pie))
@@ -174,17 +177,28 @@ TEST(ChartPaneTest, DrawsTheChartsAsAGridOnceTheProceduresReturn)
     EXPECT_TRUE(space.findChildren<QChartView *>().isEmpty());   // not while a procedure is still drawing
     QCoreApplication::processEvents();
     EXPECT_EQ(space.findChildren<QChartView *>().size(), 12);
-    const auto *grid = qobject_cast<QGridLayout *>(space.layout());
+    const auto *grid = space.findChild<QGridLayout *>();
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->itemAtPosition(2, 3)->widget()->accessibleName(), QStringLiteral("12月"));
     EXPECT_EQ(space.contextMenuPolicy(), Qt::PreventContextMenu);
 
+    // A narrower pane takes fewer columns and then scrolls: no chart gets
+    // smaller than it can be read at.
+    space.resize(400, 300);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid->itemAtPosition(5, 1)->widget()->accessibleName(), QStringLiteral("12月"));
+    for (const QChartView *view : space.findChildren<QChartView *>())
+        EXPECT_GE(view->minimumWidth(), ChartSpace::MinimumChartSize(12).width());
+
     space.Clear();
     space.AddChart().Title.Caption = QStringLiteral("one");
     QCoreApplication::processEvents();
     ASSERT_EQ(space.findChildren<QChartView *>().size(), 1);
-    QCoreApplication::processEvents();   // the new view shows itself
-    space.layout()->activate();
+    // The new view shows itself, the grid shrinks and the scroll bar goes.
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
     EXPECT_EQ(space.findChildren<QChartView *>().front()->width(), space.width());
 }

@@ -225,3 +225,43 @@ TEST_F(ChartImagesTest, FailedStatementIsReportedByItsProcedureAndAnEmptyChartSt
         EXPECT_TRUE(space.Charts(0).Categories.isEmpty());
     }
 }
+
+TEST_F(ChartImagesTest, EveryGridlineOfAPictureIsWholeAndHasItsTickText)
+{
+    // This year's revenue: 310, 5 and 18,500 scale the axis to 20,000 in
+    // steps of 5,000.
+    const QString shop = AddAccount(QStringLiteral("Revenue"), QStringLiteral("兼職"), QStringLiteral("0"));
+    AddRevenue(shop, QStringLiteral("2005/03/01"), QStringLiteral("18500"));
+    ChartSpace space;
+    QString error;
+    ASSERT_TRUE(ExportDashboardChart(space, DashboardPage::ThisYear, ChartImageKind::Revenue, error))
+        << error.toStdString();
+    const QImage image = QImage(Folder() + QStringLiteral("/Today/ThisYearRevenue.gif"))
+                             .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(300, 150));
+
+    // A gridline is a row whose grey runs, unbroken but for the bars, over
+    // most of the picture; each has tick text in front of it.
+    const QRgb grid = qRgb(0xcc, 0xcc, 0xcc);
+    int gridlines = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = -1;
+        int greys = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == grid) {
+                first = first < 0 ? x : first;
+                ++greys;
+            }
+        }
+        if (greys < image.width() / 3)
+            continue;
+        ++gridlines;
+        bool text = false;
+        for (int ty = std::max(0, y - 6); ty <= std::min(image.height() - 1, y + 6) && !text; ++ty) {
+            for (int x = 0; x < first - 2 && !text; ++x)
+                text = qGray(image.pixel(x, ty)) < 110;
+        }
+        EXPECT_TRUE(text) << "no tick text at row " << y;
+    }
+    EXPECT_GE(gridlines, 2);
+}

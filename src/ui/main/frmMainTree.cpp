@@ -166,26 +166,7 @@ void frmMain::RefreshChart(const QString &key)
 {
     // Twelve months of a damaged book fail alike: one report for the chart.
     const ReportScope operation;
-    using Procedure = void (*)(ChartSpace &);
-    static const QHash<QString, Procedure> procedures{
-        {QStringLiteral("RevenueExpenseBarChart"), BarChart_RevenueExpenseCreditcard},
-        {QStringLiteral("RevenueExpensePieChart"), ClearChart},
-        {QStringLiteral("ExpenseBarChart"), BarChart_Expense},
-        {QStringLiteral("ExpensePieChart"), PieChart_Expense},
-        {QStringLiteral("RevenueBarChart"), BarChart_Revenue},
-        {QStringLiteral("RevenuePieChart"), PieChart_Revenue},
-        {QStringLiteral("CreditcardBarChart"), BarChart_Creditcard},
-        {QStringLiteral("CreditcardPieChart"), PieChart_Creditcard},
-        {QStringLiteral("YearRevenueExpenseBarChart"), BarChart_YearRevenueExpenseCreditcard},
-        {QStringLiteral("YearRevenueBarChart"), BarChart_YearRevenue},
-        {QStringLiteral("YearExpenseBarChart"), BarChart_YearExpense},
-        {QStringLiteral("YearCreditcardBarChart"), BarChart_YearCreditcard},
-    };
-    // The line chart works behind the waiting page, so it needs every pane.
-    if (key == QLatin1String("RevenueExpenseLineChart"))
-        LineChart_RevenueExpenseCreditcard(Panes());
-    else if (const auto procedure = procedures.constFind(key); procedure != procedures.constEnd())
-        (*procedure)(*chartSpace_);
+    DrawChartForNode(key, Panes());
 }
 
 void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString)

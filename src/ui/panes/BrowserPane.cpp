@@ -36,10 +36,16 @@ QUrl resolved(const QUrl &url)
 
 } // namespace
 
+// A browser keeps a number, a percentage or a date on one line and lets a
+// table grow to its content; Qt's text layout would break inside them to
+// fit the pane. The pages themselves stay as written.
+const char *const PageStyle = "td, th { white-space: nowrap; }";
+
 BrowserPane::BrowserPane(QWidget *parent) : QTextBrowser(parent)
 {
     setOpenLinks(true);
     setOpenExternalLinks(false);
+    document()->setDefaultStyleSheet(QString::fromLatin1(PageStyle));
 }
 
 void BrowserPane::Navigate(const QString &target)
