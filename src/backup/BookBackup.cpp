@@ -1,5 +1,6 @@
 #include "backup/BookBackup.h"
 
+#include "backup/BookCheck.h"
 #include "backup/SafeFile.h"
 #include "core/MessageBox.h"
 #include "core/ProgramFolder.h"
@@ -79,7 +80,8 @@ bool exportBook(Connection &book, const QString &target, QString *error)
     if (!run(book, QStringLiteral("ATTACH DATABASE '") + SqlText(target) + QStringLiteral("' AS backup"), error))
         return false;
     const bool exported = run(book, QStringLiteral("SELECT sqlcipher_export('backup')"), error)
-        && run(book, QStringLiteral("PRAGMA backup.user_version = ") + userVersion, error);
+        && run(book, QStringLiteral("PRAGMA backup.user_version = ") + userVersion, error)
+        && (*error = BookDamage(book, QStringLiteral("backup"))).isEmpty();
     QString ignored;
     run(book, QStringLiteral("DETACH DATABASE backup"), exported ? error : &ignored);
     return exported;

@@ -1,6 +1,7 @@
 #include "backup/BookRestore.h"
 
 #include "backup/BookBackup.h"
+#include "backup/BookCheck.h"
 #include "backup/SafeFile.h"
 #include "core/ProgramFolder.h"
 #include "data/Clock.h"
@@ -49,19 +50,6 @@ bool keepCurrentBook(const QString &path, const QString &name, const QString &ke
 }
 
 } // namespace
-
-QString BookDamage(Connection &book)
-{
-    RecordSet result;
-    StoreError error;
-    if (!book.Query(QStringLiteral("PRAGMA quick_check"), result, &error))
-        return error.description;
-    QStringList problems;
-    for (; !result.AtEOF(); result.MoveNext())
-        problems << result.Row(0).front().Value.toString();
-    const QString found = problems.join(QLatin1Char('\n'));
-    return found == QLatin1String("ok") ? QString() : found;
-}
 
 QString NewestGoodBackup(const QString &book, const QString &key)
 {

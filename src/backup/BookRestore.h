@@ -1,12 +1,11 @@
 #pragma once
 // Checking a book and putting a backup back in its place.
 
+#include "backup/BookCheck.h"
+
 #include <QString>
 
 class Connection;
-
-// What PRAGMA quick_check finds wrong with an open book; empty when nothing.
-QString BookDamage(Connection &book);
 
 // The newest backup of BOOK that opens with KEY and passes the check; empty
 // when there is none. Backups are only ever opened for reading.
