@@ -18,12 +18,14 @@ export XDG_CONFIG_HOME
 XDG_CONFIG_HOME=$(mktemp -d)
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-# A fresh book "Crash" in a new folder, which becomes LUMBRIX_HOME.
+# A fresh book "Crash" with its history in a new folder, which becomes
+# LUMBRIX_HOME.
 fresh_book() {
     dir=$(mktemp -d "${TMPDIR:-/tmp}/lumbrix-history-crash.XXXXXX")
     export LUMBRIX_HOME="$dir"
     cp "$template" "$dir/Crash.mdb"
     chmod 600 "$dir/Crash.mdb"
+    "$writer" change Crash 0 >/dev/null
 }
 
 # killed MODE [ARGUMENT]: runs the writer, its output in $dir/out, and kills
