@@ -79,9 +79,13 @@ bool exportBook(Connection &book, const QString &target, QString *error)
     const QString userVersion = version.Row(0).front().Value.toString();
     if (!run(book, QStringLiteral("ATTACH DATABASE '") + SqlText(target) + QStringLiteral("' AS backup"), error))
         return false;
-    const bool exported = run(book, QStringLiteral("SELECT sqlcipher_export('backup')"), error)
-        && run(book, QStringLiteral("PRAGMA backup.user_version = ") + userVersion, error)
-        && (*error = BookDamage(book, QStringLiteral("backup"))).isEmpty();
+    bool exported = run(book, QStringLiteral("SELECT sqlcipher_export('backup')"), error)
+        && run(book, QStringLiteral("PRAGMA backup.user_version = ") + userVersion, error);
+    // A copy that does not pass the check is no backup.
+    if (exported) {
+        *error = BookDamage(book, QStringLiteral("backup"));
+        exported = error->isEmpty();
+    }
     QString ignored;
     run(book, QStringLiteral("DETACH DATABASE backup"), exported ? error : &ignored);
     return exported;

@@ -55,7 +55,9 @@ CREATE TABLE HistoryState (
     Top INTEGER NOT NULL
 );
 INSERT INTO HistoryState VALUES (1, 1, NULL, NULL, 0);
-CREATE VIEW HistoryChange AS SELECT TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID, NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate, NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid FROM HistoryRow;
+CREATE VIEW HistoryChange AS SELECT TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
+    NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate,
+    NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid FROM HistoryRow;
 -- The first row of a new entry drops the entries that were undone: they can
 -- no longer be redone on top of a different book.
 CREATE TRIGGER HistoryChangeInsert INSTEAD OF INSERT ON HistoryChange
@@ -67,8 +69,13 @@ BEGIN
     INSERT INTO HistoryEntry (At, Kind)
         SELECT datetime('now', 'localtime'), coalesce(Kind, '') FROM HistoryState WHERE EntryID IS NULL;
     UPDATE HistoryState SET EntryID = last_insert_rowid(), Top = last_insert_rowid() WHERE EntryID IS NULL;
-    INSERT INTO HistoryRow (EntryID, TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID, NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate, NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid)
-        SELECT EntryID, NEW.TableName, NEW.Change, NEW.OldID, NEW.NewID, NEW.OldName, NEW.NewName, NEW.OldCatalogID, NEW.NewCatalogID, NEW.OldDescription, NEW.NewDescription, NEW.OldBudget, NEW.NewBudget, NEW.OldAccountID, NEW.NewAccountID, NEW.OldDate, NEW.NewDate, NEW.OldAmount, NEW.NewAmount, NEW.OldType, NEW.NewType, NEW.OldPaid, NEW.NewPaid FROM HistoryState;
+    INSERT INTO HistoryRow (EntryID, TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
+        NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate,
+        NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid)
+        SELECT EntryID, NEW.TableName, NEW.Change, NEW.OldID, NEW.NewID, NEW.OldName, NEW.NewName,
+            NEW.OldCatalogID, NEW.NewCatalogID, NEW.OldDescription, NEW.NewDescription, NEW.OldBudget,
+            NEW.NewBudget, NEW.OldAccountID, NEW.NewAccountID, NEW.OldDate, NEW.NewDate, NEW.OldAmount,
+            NEW.NewAmount, NEW.OldType, NEW.NewType, NEW.OldPaid, NEW.NewPaid FROM HistoryState;
     UPDATE HistoryState SET EntryID = NULL WHERE Kind IS NULL;
 END;
 CREATE TRIGGER HistoryAccountInsert AFTER INSERT ON Account
@@ -79,10 +86,13 @@ BEGIN
 END;
 CREATE TRIGGER HistoryAccountUpdate AFTER UPDATE ON Account
 WHEN (SELECT Recording FROM HistoryState) = 1
-    AND (OLD.ID IS NOT NEW.ID OR OLD.Name IS NOT NEW.Name OR OLD.CatalogID IS NOT NEW.CatalogID OR OLD.Description IS NOT NEW.Description OR OLD.Budget IS NOT NEW.Budget)
+    AND (OLD.ID IS NOT NEW.ID OR OLD.Name IS NOT NEW.Name OR OLD.CatalogID IS NOT NEW.CatalogID OR
+        OLD.Description IS NOT NEW.Description OR OLD.Budget IS NOT NEW.Budget)
 BEGIN
-    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID, NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget)
-        VALUES ('Account', 'update', OLD.ID, NEW.ID, OLD.Name, NEW.Name, OLD.CatalogID, NEW.CatalogID, OLD.Description, NEW.Description, OLD.Budget, NEW.Budget);
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID, NewCatalogID,
+        OldDescription, NewDescription, OldBudget, NewBudget)
+        VALUES ('Account', 'update', OLD.ID, NEW.ID, OLD.Name, NEW.Name, OLD.CatalogID, NEW.CatalogID,
+            OLD.Description, NEW.Description, OLD.Budget, NEW.Budget);
 END;
 CREATE TRIGGER HistoryAccountDelete AFTER DELETE ON Account
 WHEN (SELECT Recording FROM HistoryState) = 1
@@ -98,10 +108,13 @@ BEGIN
 END;
 CREATE TRIGGER HistoryRevenueUpdate AFTER UPDATE ON Revenue
 WHEN (SELECT Recording FROM HistoryState) = 1
-    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS NOT NEW.Amount OR OLD.Description IS NOT NEW.Description)
+    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
+        NOT NEW.Amount OR OLD.Description IS NOT NEW.Description)
 BEGIN
-    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate, OldAmount, NewAmount, OldDescription, NewDescription)
-        VALUES ('Revenue', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date, OLD.Amount, NEW.Amount, OLD.Description, NEW.Description);
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate,
+        OldAmount, NewAmount, OldDescription, NewDescription)
+        VALUES ('Revenue', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
+            OLD.Amount, NEW.Amount, OLD.Description, NEW.Description);
 END;
 CREATE TRIGGER HistoryRevenueDelete AFTER DELETE ON Revenue
 WHEN (SELECT Recording FROM HistoryState) = 1
@@ -112,21 +125,29 @@ END;
 CREATE TRIGGER HistoryExpenseInsert AFTER INSERT ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
-    INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription, NewType, NewPaid)
-        VALUES ('Expense', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description, NEW.Type, NEW.Paid);
+    INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription,
+        NewType, NewPaid)
+        VALUES ('Expense', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description, NEW.Type,
+            NEW.Paid);
 END;
 CREATE TRIGGER HistoryExpenseUpdate AFTER UPDATE ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
-    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS NOT NEW.Amount OR OLD.Description IS NOT NEW.Description OR OLD.Type IS NOT NEW.Type OR OLD.Paid IS NOT NEW.Paid)
+    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
+        NOT NEW.Amount OR OLD.Description IS NOT NEW.Description OR OLD.Type IS NOT NEW.Type OR OLD.Paid IS NOT
+        NEW.Paid)
 BEGIN
-    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate, OldAmount, NewAmount, OldDescription, NewDescription, OldType, NewType, OldPaid, NewPaid)
-        VALUES ('Expense', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date, OLD.Amount, NEW.Amount, OLD.Description, NEW.Description, OLD.Type, NEW.Type, OLD.Paid, NEW.Paid);
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate,
+        OldAmount, NewAmount, OldDescription, NewDescription, OldType, NewType, OldPaid, NewPaid)
+        VALUES ('Expense', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
+            OLD.Amount, NEW.Amount, OLD.Description, NEW.Description, OLD.Type, NEW.Type, OLD.Paid, NEW.Paid);
 END;
 CREATE TRIGGER HistoryExpenseDelete AFTER DELETE ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
-    INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription, OldType, OldPaid)
-        VALUES ('Expense', 'delete', OLD.ID, OLD.AccountID, OLD.Date, OLD.Amount, OLD.Description, OLD.Type, OLD.Paid);
+    INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription,
+        OldType, OldPaid)
+        VALUES ('Expense', 'delete', OLD.ID, OLD.AccountID, OLD.Date, OLD.Amount, OLD.Description, OLD.Type,
+            OLD.Paid);
 END;
 )"},
 };
