@@ -8,12 +8,33 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 QString systemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+QString systemError(const QString &what, const QString &path)
+{
+    return what + QStringLiteral("「") + path + QStringLiteral("」失敗：") + QString::fromLocal8Bit(std::strerror(errno));
+}
+
+bool syncPath(const QString &path, int flags, QString *error)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), flags);
+    if (handle < 0) {
+        *error = systemError(QStringLiteral("開啟"), path);
+        return false;
+    }
+    const bool synced = ::fsync(handle) == 0;
+    if (!synced)
+        *error = systemError(QStringLiteral("寫入磁碟"), path);
+    ::close(handle);
+    return synced;
 }
 
 } // namespace
@@ -58,4 +79,66 @@ void RemoveLeftoverTemporaryFiles(const QString &folder)
         if (temporary.match(name).hasMatch())
             QFile::remove(dir.filePath(name));
     }
+}
+
+
+bool MakePrivateFolder(const QString &folder, QString *error)
+{
+    if (QFileInfo(folder).isDir())
+        return true;
+    if (!QDir().mkpath(folder)
+        || !QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        *error = QStringLiteral("無法建立資料夾「") + folder + QStringLiteral("」");
+        return false;
+    }
+    return true;
+}
+
+bool CreatePrivateFile(const QString &path, QString *error)
+{
+    const int handle = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (handle < 0) {
+        *error = systemError(QStringLiteral("建立"), path);
+        return false;
+    }
+    ::close(handle);
+    return true;
+}
+
+bool CopyFileDurably(const QString &from, const QString &to, QString *error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("無法讀取「") + from + QStringLiteral("」：") + source.errorString();
+        return false;
+    }
+    if (!CreatePrivateFile(to, error))
+        return false;
+    QFile target(to);
+    bool copied = target.open(QIODevice::WriteOnly);
+    while (copied && !source.atEnd()) {
+        const QByteArray block = source.read(1 << 20);
+        copied = !block.isEmpty() && target.write(block) == block.size();
+    }
+    copied = copied && target.flush() && ::fsync(target.handle()) == 0;
+    if (!copied) {
+        *error = QStringLiteral("無法寫入「") + to + QStringLiteral("」：") + target.errorString();
+        target.close();
+        QFile::remove(to);
+    }
+    return copied;
+}
+
+bool SyncFile(const QString &path, QString *error)
+{
+    return syncPath(path, O_RDONLY | O_CLOEXEC, error);
+}
+
+bool RenameDurably(const QString &from, const QString &to, QString *error)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        *error = systemError(QStringLiteral("更名為"), to);
+        return false;
+    }
+    return syncPath(QFileInfo(to).absolutePath(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, error);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Replacing a file whole, so that neither a full disk nor an interrupted run
-// leaves a cut file where a good one was.
+// leaves a cut file where a good one was; and the file steps of books and
+// backups, which must also survive a crash at any moment, so each is pushed
+// to the disk before its final name stands for it.
 
 #include <QByteArray>
 #include <QString>
@@ -17,3 +19,21 @@ QString TemporaryNameTemplate(const QString &path);
 // Removes what interrupted writes left in FOLDER: files named as
 // ReplaceFile's temporary files are.
 void RemoveLeftoverTemporaryFiles(const QString &folder);
+
+// Makes FOLDER (readable by the owner only) when missing.
+bool MakePrivateFolder(const QString &folder, QString *error);
+
+// Creates an empty file only the owner can read and write; false when it
+// already exists.
+bool CreatePrivateFile(const QString &path, QString *error);
+
+// Copies FROM to a new private file TO and pushes it to the disk. FROM is
+// only read.
+bool CopyFileDurably(const QString &from, const QString &to, QString *error);
+
+// Pushes a written file's contents to the disk.
+bool SyncFile(const QString &path, QString *error);
+
+// Renames FROM to TO in one step, replacing TO, and makes the rename itself
+// durable.
+bool RenameDurably(const QString &from, const QString &to, QString *error);

@@ -18,6 +18,138 @@ const MigrationStep steps[] = {
     // Version 1 is the template's own schema; older books have version 0 and
     // the same tables.
     {1, ""},
+    // Version 3: the book keeps its own history of every change to accounts,
+    // revenues and expenses, so that any of them can be undone and redone.
+    {3, R"(
+CREATE TABLE HistoryEntry (
+    ID INTEGER PRIMARY KEY,
+    At TEXT NOT NULL,
+    Kind TEXT NOT NULL
+);
+-- One changed row: its image before (Old...) and after (New...). The value
+-- columns have no type, so every value comes back exactly as it was stored.
+CREATE TABLE HistoryRow (
+    ID INTEGER PRIMARY KEY,
+    EntryID INTEGER NOT NULL,
+    TableName TEXT NOT NULL,
+    Change TEXT NOT NULL,
+    OldID, NewID,
+    OldName, NewName,
+    OldCatalogID, NewCatalogID,
+    OldDescription, NewDescription,
+    OldBudget, NewBudget,
+    OldAccountID, NewAccountID,
+    OldDate, NewDate,
+    OldAmount, NewAmount,
+    OldType, NewType,
+    OldPaid, NewPaid
+);
+CREATE INDEX HistoryRowEntry ON HistoryRow (EntryID);
+-- Kind is the open group's (NULL: none, every row is an entry of its own);
+-- EntryID its entry once the first row came; Top the newest entry not undone.
+CREATE TABLE HistoryState (
+    Only INTEGER PRIMARY KEY CHECK (Only = 1),
+    Recording INTEGER NOT NULL,
+    Kind TEXT,
+    EntryID INTEGER,
+    Top INTEGER NOT NULL
+);
+INSERT INTO HistoryState VALUES (1, 1, NULL, NULL, 0);
+CREATE VIEW HistoryChange AS SELECT TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
+    NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate,
+    NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid FROM HistoryRow;
+-- The first row of a new entry drops the entries that were undone: they can
+-- no longer be redone on top of a different book.
+CREATE TRIGGER HistoryChangeInsert INSTEAD OF INSERT ON HistoryChange
+BEGIN
+    DELETE FROM HistoryRow WHERE (SELECT EntryID FROM HistoryState) IS NULL
+        AND EntryID > (SELECT Top FROM HistoryState);
+    DELETE FROM HistoryEntry WHERE (SELECT EntryID FROM HistoryState) IS NULL
+        AND ID > (SELECT Top FROM HistoryState);
+    INSERT INTO HistoryEntry (At, Kind)
+        SELECT datetime('now', 'localtime'), coalesce(Kind, '') FROM HistoryState WHERE EntryID IS NULL;
+    UPDATE HistoryState SET EntryID = last_insert_rowid(), Top = last_insert_rowid() WHERE EntryID IS NULL;
+    INSERT INTO HistoryRow (EntryID, TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
+        NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate,
+        NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid)
+        SELECT EntryID, NEW.TableName, NEW.Change, NEW.OldID, NEW.NewID, NEW.OldName, NEW.NewName,
+            NEW.OldCatalogID, NEW.NewCatalogID, NEW.OldDescription, NEW.NewDescription, NEW.OldBudget,
+            NEW.NewBudget, NEW.OldAccountID, NEW.NewAccountID, NEW.OldDate, NEW.NewDate, NEW.OldAmount,
+            NEW.NewAmount, NEW.OldType, NEW.NewType, NEW.OldPaid, NEW.NewPaid FROM HistoryState;
+    UPDATE HistoryState SET EntryID = NULL WHERE Kind IS NULL;
+END;
+CREATE TRIGGER HistoryAccountInsert AFTER INSERT ON Account
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, NewID, NewName, NewCatalogID, NewDescription, NewBudget)
+        VALUES ('Account', 'insert', NEW.ID, NEW.Name, NEW.CatalogID, NEW.Description, NEW.Budget);
+END;
+CREATE TRIGGER HistoryAccountUpdate AFTER UPDATE ON Account
+WHEN (SELECT Recording FROM HistoryState) = 1
+    AND (OLD.ID IS NOT NEW.ID OR OLD.Name IS NOT NEW.Name OR OLD.CatalogID IS NOT NEW.CatalogID OR
+        OLD.Description IS NOT NEW.Description OR OLD.Budget IS NOT NEW.Budget)
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID, NewCatalogID,
+        OldDescription, NewDescription, OldBudget, NewBudget)
+        VALUES ('Account', 'update', OLD.ID, NEW.ID, OLD.Name, NEW.Name, OLD.CatalogID, NEW.CatalogID,
+            OLD.Description, NEW.Description, OLD.Budget, NEW.Budget);
+END;
+CREATE TRIGGER HistoryAccountDelete AFTER DELETE ON Account
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, OldName, OldCatalogID, OldDescription, OldBudget)
+        VALUES ('Account', 'delete', OLD.ID, OLD.Name, OLD.CatalogID, OLD.Description, OLD.Budget);
+END;
+CREATE TRIGGER HistoryRevenueInsert AFTER INSERT ON Revenue
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription)
+        VALUES ('Revenue', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description);
+END;
+CREATE TRIGGER HistoryRevenueUpdate AFTER UPDATE ON Revenue
+WHEN (SELECT Recording FROM HistoryState) = 1
+    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
+        NOT NEW.Amount OR OLD.Description IS NOT NEW.Description)
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate,
+        OldAmount, NewAmount, OldDescription, NewDescription)
+        VALUES ('Revenue', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
+            OLD.Amount, NEW.Amount, OLD.Description, NEW.Description);
+END;
+CREATE TRIGGER HistoryRevenueDelete AFTER DELETE ON Revenue
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription)
+        VALUES ('Revenue', 'delete', OLD.ID, OLD.AccountID, OLD.Date, OLD.Amount, OLD.Description);
+END;
+CREATE TRIGGER HistoryExpenseInsert AFTER INSERT ON Expense
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription,
+        NewType, NewPaid)
+        VALUES ('Expense', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description, NEW.Type,
+            NEW.Paid);
+END;
+CREATE TRIGGER HistoryExpenseUpdate AFTER UPDATE ON Expense
+WHEN (SELECT Recording FROM HistoryState) = 1
+    AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
+        NOT NEW.Amount OR OLD.Description IS NOT NEW.Description OR OLD.Type IS NOT NEW.Type OR OLD.Paid IS NOT
+        NEW.Paid)
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, NewID, OldAccountID, NewAccountID, OldDate, NewDate,
+        OldAmount, NewAmount, OldDescription, NewDescription, OldType, NewType, OldPaid, NewPaid)
+        VALUES ('Expense', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
+            OLD.Amount, NEW.Amount, OLD.Description, NEW.Description, OLD.Type, NEW.Type, OLD.Paid, NEW.Paid);
+END;
+CREATE TRIGGER HistoryExpenseDelete AFTER DELETE ON Expense
+WHEN (SELECT Recording FROM HistoryState) = 1
+BEGIN
+    INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription,
+        OldType, OldPaid)
+        VALUES ('Expense', 'delete', OLD.ID, OLD.AccountID, OLD.Date, OLD.Amount, OLD.Description, OLD.Type,
+            OLD.Paid);
+END;
+)"},
 };
 
 int bookVersion(Connection &book, StoreError *error)

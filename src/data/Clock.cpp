@@ -13,3 +13,8 @@ void SetFixedToday(std::optional<QDate> date)
 {
     fixedToday = date;
 }
+
+QDateTime Now()
+{
+    return fixedToday ? QDateTime(*fixedToday, QTime::currentTime()) : QDateTime::currentDateTime();
+}

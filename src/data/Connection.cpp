@@ -83,13 +83,24 @@ std::unique_ptr<Connection> Connection::openWith(const QString &path, const QStr
     return connection;
 }
 
-std::unique_ptr<Connection> Connection::Open(const QString &path, const QString &key, StoreError *error)
+std::unique_ptr<Connection> Connection::openProved(const QString &path, const QString &key, int flags,
+                                                   StoreError *error)
 {
-    auto connection = openWith(path, key, SQLITE_OPEN_READWRITE, error);
+    auto connection = openWith(path, key, flags, error);
     RecordSet probe;
     if (connection && !connection->Query(QStringLiteral("SELECT count(*) FROM sqlite_master"), probe, error))
         return nullptr;
     return connection;
+}
+
+std::unique_ptr<Connection> Connection::Open(const QString &path, const QString &key, StoreError *error)
+{
+    return openProved(path, key, SQLITE_OPEN_READWRITE, error);
+}
+
+std::unique_ptr<Connection> Connection::OpenReadOnly(const QString &path, const QString &key, StoreError *error)
+{
+    return openProved(path, key, SQLITE_OPEN_READONLY, error);
 }
 
 std::unique_ptr<Connection> Connection::Create(const QString &path, const QString &key, StoreError *error)

@@ -26,6 +26,9 @@ public:
     // than looking like an empty book later.
     static std::unique_ptr<Connection> Open(const QString &path, const QString &key, StoreError *error);
 
+    // The same, without ever writing to the file (a backup is only read).
+    static std::unique_ptr<Connection> OpenReadOnly(const QString &path, const QString &key, StoreError *error);
+
     // Creates a new keyed file (the template maker's job).
     static std::unique_ptr<Connection> Create(const QString &path, const QString &key, StoreError *error);
 
@@ -38,6 +41,8 @@ private:
     explicit Connection(sqlite3 *db) : db_(db) {}
     static std::unique_ptr<Connection> openWith(const QString &path, const QString &key, int flags,
                                                 StoreError *error);
+    static std::unique_ptr<Connection> openProved(const QString &path, const QString &key, int flags,
+                                                  StoreError *error);
     StoreError lastError() const;
 
     sqlite3 *db_;

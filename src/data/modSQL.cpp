@@ -7,6 +7,7 @@
 #include "data/JetTranslator.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/ChangeGroup.h"
 
 #include <QFileInfo>
 
@@ -85,8 +86,17 @@ bool DoSQL(const QString &statement)
     const QString word = firstWord(statement);
     if (word != QLatin1String("update") && word != QLatin1String("delete") && word != QLatin1String("insert"))
         return false;
+    // Every change is an entry of the book's history, unless the command
+    // that runs it has opened a group of its own.
+    ChangeGroup change({});
     RecordSet ignored;
-    return runOnStore(QStringLiteral("DoSQL()"), statement, ignored);
+    const bool ran = runOnStore(QStringLiteral("DoSQL()"), statement, ignored);
+    StoreError error;
+    if (!change.Close(&error)) {
+        ShowError(QStringLiteral("DoSQL()"), moduleName, QString::number(error.number), error.description);
+        return false;
+    }
+    return ran;
 }
 
 bool RunSQL(const QString &statement, RecordSet &records)

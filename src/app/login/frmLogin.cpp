@@ -6,6 +6,9 @@
 #include "app/login/FormParts.h"
 #include "app/login/frmChangePwd.h"
 #include "app/login/frmNewDB.h"
+#include "backup/BookBackup.h"
+#include "backup/BookRestore.h"
+#include "core/Settings.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -14,7 +17,9 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,6 +52,7 @@ frmLogin::frmLogin(QWidget *parent)
     auto *buttons = new QHBoxLayout;
     for (QPushButton *button : {cmdLogin, cmdChangePwd, cmdNewDB, cmdCancel})
         buttons->addWidget(button);
+    addRestoreButton(buttons);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
@@ -103,13 +109,15 @@ void frmLogin::cmdLogin_Click()
 {
     gDBName = cmbDB->currentText();
     // A book that cannot be opened has been reported; the user may pick another.
-    if (!CreateConnection())
+    if (!CreateConnection() || !checkOpenedBook())
         return;
     RecordSet user;
     RunSQL(SqlUserByName(administrator), user);
     const bool accepted = !user.AtEOF()
         && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
     user.Close();
+    if (accepted)
+        BackupOpenBook();
     CloseConnection();
     if (!accepted) {
         ShowMessage(QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"), QStringLiteral("登入失敗"));
@@ -146,4 +154,80 @@ void frmLogin::makeNewBook()
     frmNewDB window(this);
     window.exec();
     Init();
+}
+
+namespace {
+
+const QString restoreTitle = QStringLiteral("還原備份");
+const QString damagedTitle = QStringLiteral("資料檔損壞");
+
+} // namespace
+
+void frmLogin::addRestoreButton(QHBoxLayout *buttons)
+{
+    cmdRestore = MakeButton(QStringLiteral("cmdRestore"), QStringLiteral("還原備份…"), this);
+    buttons->insertWidget(buttons->count() - 1, cmdRestore);
+    connect(cmdRestore, &QPushButton::clicked, this, &frmLogin::cmdRestore_Click);
+}
+
+void frmLogin::cmdRestore_Click()
+{
+    // Without a book to pick, the backups of every book are offered, so a
+    // book whose file is gone can come back.
+    const QList<BackupFile> backups = ListBackups(cmbDB->currentText());
+    if (backups.isEmpty()) {
+        ShowMessage(QStringLiteral("沒有可以還原的備份。"), restoreTitle, MsgIcon::Information);
+        return;
+    }
+    QStringList names;
+    for (const BackupFile &backup : backups)
+        names << QFileInfo(backup.path).fileName();
+    bool chosen = false;
+    const QString name = QInputDialog::getItem(this, restoreTitle, QStringLiteral("選擇要還原的備份（最新的在最上面）："),
+                                               names, 0, false, &chosen);
+    const qsizetype index = names.indexOf(name);
+    if (!chosen || index < 0)
+        return;
+    const BackupFile &backup = backups[index];
+    if (ShowMessage(QStringLiteral("確定要以備份「") + name + QStringLiteral("」取代資料檔「") + backup.book
+                        + QStringLiteral("」？\r\n目前的資料檔會先另存為一份備份。"),
+                    restoreTitle, MsgIcon::Question, MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
+        return;
+    restoreBackup(backup.path, backup.book);
+}
+
+void frmLogin::restoreBackup(const QString &backup, const QString &book)
+{
+    CloseConnection();
+    QString error;
+    if (!RestoreBackup(backup, book, DatabasePassword(), &error)) {
+        ShowMessage(QStringLiteral("還原備份失敗，資料檔沒有變更。\r\n\r\n") + error, restoreTitle);
+        return;
+    }
+    ShowMessage(QStringLiteral("已還原備份「") + QFileInfo(backup).fileName() + QStringLiteral("」，請重新登入。"),
+                restoreTitle, MsgIcon::Information);
+    Init();
+    cmbDB->setCurrentText(book);
+}
+
+bool frmLogin::checkOpenedBook()
+{
+    const QString damage = BookDamage(*gConn);
+    if (damage.isEmpty())
+        return true;
+    const QString book = gDBName;
+    const QString backup = NewestGoodBackup(book, DatabasePassword());
+    const QString found = QStringLiteral("資料檔「") + book + QStringLiteral("」已損壞：\r\n") + damage;
+    if (backup.isEmpty()) {
+        ShowMessage(found + QStringLiteral("\r\n\r\n也沒有可以還原的完好備份。"), damagedTitle);
+        return true;
+    }
+    if (ShowMessage(found + QStringLiteral("\r\n\r\n要以最新的完好備份「") + QFileInfo(backup).fileName()
+                        + QStringLiteral("」還原嗎？目前的資料檔會先另存一份。"),
+                    damagedTitle, MsgIcon::Exclamation, MsgButtons::OkCancel)
+        != MsgAnswer::Ok)
+        return true;
+    restoreBackup(backup, book);
+    return false;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -32,6 +33,13 @@ private:
     void cmdNewDB_Click();
     void changePassword();
     void makeNewBook();
+    // Backups: restoring a chosen one, a damaged book's offer, the copy taken
+    // at each login.
+    void addRestoreButton(QHBoxLayout *buttons);
+    void cmdRestore_Click();
+    void restoreBackup(const QString &backup, const QString &book);
+    // False when the login should stop because the book was just replaced.
+    bool checkOpenedBook();
     // Hiding a modal dialog ends its exec(); STEP then runs before it is shown again.
     void hideFor(std::function<void()> step);
 
@@ -41,5 +49,6 @@ private:
     QPushButton *cmdChangePwd;
     QPushButton *cmdNewDB;
     QPushButton *cmdCancel;
+    QPushButton *cmdRestore;
     std::function<void()> pendingStep_;
 };

@@ -166,6 +166,36 @@ void door(QPainter &p)
     p.drawLine(QPointF(12.5, 10.5), QPointF(15, 8));
 }
 
+// A curved arrow over a page: back (undo) or forward (redo).
+void turn(QPainter &p, bool back)
+{
+    if (!back) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(0x30, 0x70, 0xc0), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(4, 7);
+    path.lineTo(10, 7);
+    path.cubicTo(15, 7, 15, 14, 10, 14);
+    path.lineTo(6, 14);
+    p.drawPath(path);
+    p.setBrush(QColor(0x30, 0x70, 0xc0));
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({{1, 7}, {6, 2.5}, {6, 11.5}}));
+}
+
+void clock(QPainter &p)
+{
+    p.setPen(QPen(QColor(0x40, 0x60, 0x90), 1));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+    p.setPen(QPen(QColor(0x40, 0x60, 0x90), 1.5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(8, 4));
+    p.drawLine(QPointF(8, 8), QPointF(11, 10));
+}
+
 void key(QPainter &p)
 {
     p.setPen(QPen(QColor(0xa0, 0x80, 0x10), 2));
@@ -220,6 +250,9 @@ const QHash<QString, Drawing> &toolbarDrawings()
          }},
         {QStringLiteral("Exit"), [](QPainter &p) { door(p); }},
         {QStringLiteral("Login"), [](QPainter &p) { key(p); }},
+        {QStringLiteral("Undo"), [](QPainter &p) { turn(p, true); }},
+        {QStringLiteral("Redo"), [](QPainter &p) { turn(p, false); }},
+        {QStringLiteral("History"), [](QPainter &p) { clock(p); }},
     };
     return drawings;
 }

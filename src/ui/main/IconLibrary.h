@@ -10,6 +10,6 @@
 // "Budget", "Profile", "Help", "HelpFile". Null for an unknown key.
 QIcon TreeViewIcon(const QString &key);
 
-// "NewAccount", "NewTransaction", "SetPeriod", "Help", "About", "ChangeDB",
-// "Exit", "Login". Null for an unknown key.
+// "NewAccount", "NewTransaction", "SetPeriod", "Undo", "Redo", "History",
+// "Help", "About", "ChangeDB", "Exit", "Login". Null for an unknown key.
 QIcon ToolbarIcon(const QString &key);

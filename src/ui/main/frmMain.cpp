@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
+#include "backup/BookBackup.h"
 #include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "data/Clock.h"
@@ -41,6 +42,9 @@ const ToolButton ToolButtons[] = {
     {"NewAccount", "新增帳戶"},
     {"NewTransaction", "新增交易"},
     {"SetPeriod", "設定顯示交易期間"},
+    {"Undo", "復原"},
+    {"Redo", "重做"},
+    {"History", "變更紀錄"},
     {"Help", "說明"},
     {"About", "關於 Lumbrix"},
     {"ChangeDB", "變更登入檔案"},
@@ -195,6 +199,7 @@ void frmMain::createToolBar()
         action->setToolTip(QString::fromUtf8(button.toolTip));
         connect(action, &QAction::triggered, this, [this, key] { ToolBar_ButtonClick(key); });
     }
+    prepareUndoButtons();
 }
 
 void frmMain::createMenus()
@@ -327,6 +332,7 @@ void frmMain::Form_Activate()
         RefreshChart(NavigationTree::Key(treeView_->SelectedNode()));
         TransactionChanged = false;
     }
+    RefreshUndoButtons();
 }
 
 void frmMain::closeEvent(QCloseEvent *event)
@@ -363,6 +369,7 @@ bool frmMain::Form_Unload()
     }
     SaveSetting(QStringLiteral("WindowState"), QString::number(state));
     SaveSetting(QStringLiteral("TreeViewWidth"), QString::number(TreeViewWidth()));
+    BackupOpenBookIfChanged();
     CloseConnection();
     SaveSettings();
     return true;

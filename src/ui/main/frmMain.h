@@ -49,6 +49,8 @@ public:
     void RefreshChart(const QString &key);
     void TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newString);
     void SetListViewTitle();
+    // Enables 復原 and 重做 when there is something to undo or redo.
+    void RefreshUndoButtons();
 
     // Show the items of the list's or the tree's popup that fit the
     // selection; false when no popup belongs to it.
@@ -114,6 +116,13 @@ private:
     void ChangeDataFile();
     void ShowHelp();
     void ShowAbout();
+    // The book's history: undo, redo, the history window. After any of them
+    // the tree, the list or chart and the dashboard are rebuilt.
+    void prepareUndoButtons();
+    void UndoChange();
+    void RedoChange();
+    void ShowHistory();
+    void followHistory();
     // The transaction dialog of CATALOG ("Revenue", else the expense one).
     void openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
                                const QString &transactionID);

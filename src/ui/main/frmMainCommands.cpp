@@ -9,6 +9,9 @@
 #include "core/MessageBox.h"
 #include "core/ShowError.h"
 #include "app/login/frmLogin.h"
+#include "backup/BookBackup.h"
+#include "data/Connection.h"
+#include "data/ChangeGroup.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
@@ -94,6 +97,9 @@ void frmMain::ToolBar_ButtonClick(const QString &key)
         {QStringLiteral("Exit"), &frmMain::mnuFileExit_Click},
         {QStringLiteral("Help"), &frmMain::ShowHelp},
         {QStringLiteral("About"), &frmMain::ShowAbout},
+        {QStringLiteral("Undo"), &frmMain::UndoChange},
+        {QStringLiteral("Redo"), &frmMain::RedoChange},
+        {QStringLiteral("History"), &frmMain::ShowHistory},
     };
     if (const auto command = commands.constFind(key); command != commands.constEnd()) {
         (this->**command)();
@@ -248,11 +254,23 @@ void frmMain::DeleteAccount()
     const QString id = AccountIdOf(NavigationTree::Key(selected), catalog);
     const QString procedure = QStringLiteral("mnuPopupTVDeleteAccount_Click()");
     // An account the book still holds keeps its transactions and its node.
-    if (!DoSQL(SqlDeleteAccount(id))) {
-        ShowError(procedure, Module, AppErrorNumber, QStringLiteral("刪除帳戶失敗！"));
-        return;
+    // The two statements are one change: undone together, and kept together
+    // before the user is told.
+    bool transactionsDeleted = false;
+    {
+        ChangeGroup group(title);
+        if (!DoSQL(SqlDeleteAccount(id))) {
+            ShowError(procedure, Module, AppErrorNumber, QStringLiteral("刪除帳戶失敗！"));
+            return;
+        }
+        transactionsDeleted = DoSQL(SqlDeleteAccountTransactions(catalog, id));
+        StoreError error;
+        if (!group.Close(&error)) {
+            ShowError(procedure, Module, QString::number(error.number), error.description);
+            return;
+        }
     }
-    if (DoSQL(SqlDeleteAccountTransactions(catalog, id)))
+    if (transactionsDeleted)
         ShowMessage(QStringLiteral("資料已刪除！"), title, MsgIcon::Information);
     else
         ShowError(procedure, Module, AppErrorNumber, QStringLiteral("刪除交易所屬交易失敗！"));
@@ -281,6 +299,7 @@ void frmMain::ChangeDataFile()
     });
 
     hide();
+    BackupOpenBookIfChanged();
     CloseConnection();
     {
         frmLogin login;

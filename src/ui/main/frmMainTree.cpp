@@ -74,6 +74,7 @@ void frmMain::addChartNodes()
 bool frmMain::InitTreeView()
 {
     const ReportScope operation;
+    RefreshUndoButtons();
     treeView_->RemoveAll();
     treeView_->AddNode({}, QStringLiteral("Lumbrix"), gDBName, QStringLiteral("Lumbrix"), QStringLiteral("Lumbrix"));
 
@@ -182,6 +183,7 @@ void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newS
     if (!DoSQL(SqlRenameAccount(id, name)))
         ShowError(QStringLiteral("TreeView_AfterLabelEdit()"), Module, AppErrorNumber,
                   QStringLiteral("更新帳戶名稱失敗！"));
+    RefreshUndoButtons();
 }
 
 void frmMain::TreeView_DblClick()

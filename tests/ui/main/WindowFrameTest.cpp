@@ -313,6 +313,7 @@ TEST_F(WindowFrameTest, ToolbarMenusAndControlsCarryTheirNamesAndTexts)
     for (QAction *action : window->ToolBar()->actions())
         toolTips << action->objectName() + QLatin1Char('=') + action->toolTip();
     EXPECT_EQ(toolTips, QStringList({"NewAccount=新增帳戶", "NewTransaction=新增交易", "SetPeriod=設定顯示交易期間",
+                                     "Undo=復原", "Redo=重做", "History=變更紀錄",
                                      "Help=說明", "About=關於 Lumbrix", "ChangeDB=變更登入檔案", "Exit=離開"}));
     for (QAction *action : window->ToolBar()->actions())
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
