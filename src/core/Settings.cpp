@@ -46,11 +46,6 @@ void SaveSetting(const QString &key, const QVariant &value)
     store().setValue(section + key, value);
 }
 
-QString DatabasePassword()
-{
-    return GetSetting(QStringLiteral("DatabasePassword"), DefaultDatabasePassword).toString();
-}
-
 bool IsValidPeriod(const QString &mode, const QString &parameter1, const QString &parameter2)
 {
     bool isNumber = false;

@@ -7,11 +7,6 @@
 QVariant GetSetting(const QString &key, const QVariant &defaultValue = {});
 void SaveSetting(const QString &key, const QVariant &value);
 
-// The key that locks every book file. Kept in the settings so that no secret
-// is built into the program; the default is what the template is made with.
-QString DatabasePassword();
-inline const QString DefaultDatabasePassword = QStringLiteral("Lumbrix-book-key-2005");
-
 // Display period and dashboard start page, read once after the login.
 void LoadSettings();
 // Written once, when the main window unloads.

@@ -8,6 +8,7 @@
 #include "app/login/frmNewDB.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/SessionKey.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 
@@ -91,16 +92,25 @@ void frmLogin::hideFor(std::function<void()> step)
 void frmLogin::cmdLogin_Click()
 {
     gDBName = cmbDB->currentText();
+    const BookAccess access = OpenBookWithPassword(txtPassword->text());
     // A book that cannot be opened has been reported; the user may pick another.
-    if (!CreateConnection())
+    if (access == BookAccess::Failed)
         return;
-    RecordSet user;
-    RunSQL(SqlUserByName(administrator), user);
-    const bool accepted = !user.AtEOF()
-        && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
-    user.Close();
-    CloseConnection();
+    if (access == BookAccess::NotABook || access == BookAccess::TooNew) {
+        ShowMessage(BookAccessMessage(access, BookPath()), QStringLiteral("登入失敗"));
+        txtPassword->clear();
+        return;
+    }
+    bool accepted = false;
+    if (access == BookAccess::Opened) {
+        RecordSet user;
+        RunSQL(SqlUserByName(administrator), user);
+        accepted = !user.AtEOF() && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
+        user.Close();
+        CloseConnection();
+    }
     if (!accepted) {
+        ForgetBookKey();
         ShowMessage(QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"), QStringLiteral("登入失敗"));
         txtPassword->clear();
         return;
@@ -121,9 +131,9 @@ void frmLogin::cmdNewDB_Click()
 
 void frmLogin::changePassword()
 {
+    // The book opens only with its password, so the password change window
+    // opens it itself once the old password is typed.
     gDBName = cmbDB->currentText();
-    if (!CreateConnection())
-        return;
     frmChangePwd window(this);
     gUserName = administrator;
     window.exec();
