@@ -11,6 +11,9 @@
 // SALT with PASSWORD; empty when the key cannot be derived.
 QString BookKey(const QString &password, const QByteArray &salt);
 
+// Why a key text came back empty.
+inline const QString KeyUnavailable = QStringLiteral("記憶體不足，無法由密碼產生帳本的金鑰。");
+
 // The key text for a new file under a fresh random salt; SQLCipher writes
 // the salt into the file it creates with it.
 QString NewBookKey(const QString &password);

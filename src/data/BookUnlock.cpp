@@ -58,11 +58,7 @@ bool storedHashMatches(Connection &book, const QString &password)
 bool takeOver(UnlockedBook &book, const QString &path, const QString &password)
 {
     const QString key = NewBookKey(password);
-    auto copy = RekeyedCopy::Write(*book.connection, path, key, &book.error);
-    if (!copy)
-        return false;
-    book.connection.reset();
-    if (!copy->TakePlace(&book.error))
+    if (!RekeyedCopy::Replace(std::move(book.connection), path, key, &book.error))
         return false;
     book.key = key;
     book.connection = Connection::Open(path, key, &book.error);
@@ -75,7 +71,7 @@ BookAccess unlock(UnlockedBook &book, const QString &path, const QString &passwo
         return BookAccess::NotABook;
     book.key = BookKey(password, BookSalt(path));
     if (book.key.isEmpty()) {
-        book.error = {SQLITE_NOMEM, QStringLiteral("記憶體不足，無法由密碼產生帳本的金鑰。")};
+        book.error = {SQLITE_NOMEM, KeyUnavailable};
         return BookAccess::Failed;
     }
     book.connection = Connection::Open(path, book.key, &book.error);

@@ -1,11 +1,13 @@
 #include "data/RekeyedCopy.h"
 
+#include "data/BookKey.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <sqlcipher/sqlite3.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +45,10 @@ bool flushToDisk(const QString &path, int flags, StoreError *error)
 std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString &target, const QString &key,
                                                 StoreError *error)
 {
+    if (key.isEmpty()) {
+        *error = {SQLITE_NOMEM, KeyUnavailable};
+        return nullptr;
+    }
     const QFileInfo place(target);
     // A hidden name the login never lists, made 0600 by QTemporaryFile; SQLite
     // takes the empty file for an empty database.
@@ -74,6 +80,14 @@ std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString 
         return nullptr;
     }
     return copy;
+}
+
+bool RekeyedCopy::Replace(std::unique_ptr<Connection> book, const QString &target, const QString &key,
+                          StoreError *error)
+{
+    auto copy = Write(*book, target, key, error);
+    book.reset();
+    return copy && copy->TakePlace(error);
 }
 
 RekeyedCopy::~RekeyedCopy()

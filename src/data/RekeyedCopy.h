@@ -14,9 +14,14 @@ class RekeyedCopy
 {
 public:
     // Writes the book open on BOOK into a new hidden file beside TARGET,
-    // locked with KEY, at the book's own schema version.
+    // locked with KEY, at the book's own schema version. An empty KEY (one
+    // that could not be derived) is refused.
     static std::unique_ptr<RekeyedCopy> Write(Connection &book, const QString &target, const QString &key,
                                               StoreError *error);
+    // Write, close BOOK and TakePlace: the whole of a re-key that changes
+    // nothing else.
+    static bool Replace(std::unique_ptr<Connection> book, const QString &target, const QString &key,
+                        StoreError *error);
     // Removes the copy unless it has taken the target's place.
     ~RekeyedCopy();
     RekeyedCopy(const RekeyedCopy &) = delete;

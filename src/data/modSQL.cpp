@@ -131,10 +131,9 @@ bool RekeyBook(const QString &password, const QString &change)
     }
     StoreError error;
     const QString key = NewBookKey(password);
-    auto copy = key.isEmpty() ? nullptr : RekeyedCopy::Write(*gConn, path, key, &error);
+    auto copy = RekeyedCopy::Write(*gConn, path, key, &error);
     if (!copy) {
-        ShowError(procedure, moduleName, QString::number(error.number),
-                  key.isEmpty() ? QStringLiteral("記憶體不足，無法由密碼產生帳本的金鑰。") : error.description);
+        ShowError(procedure, moduleName, QString::number(error.number), error.description);
         return false;
     }
     std::unique_ptr<Connection> book = std::move(gConn);

@@ -64,12 +64,8 @@ bool CopyTemplateTo(const QString &target, QString *error)
     }
     // Re-encrypted, never copied byte for byte: every book gets its own salt.
     StoreError failure;
-    const QString key = NewBookKey(InitialPassword);
-    auto copy = key.isEmpty() ? nullptr : RekeyedCopy::Write(*templateBook.connection, target, key, &failure);
-    templateBook.connection.reset();
-    if (!copy || !copy->TakePlace(&failure)) {
-        *error = failure.description.isEmpty() ? QStringLiteral("記憶體不足，無法產生新帳本的金鑰。")
-                                               : failure.description;
+    if (!RekeyedCopy::Replace(std::move(templateBook.connection), target, NewBookKey(InitialPassword), &failure)) {
+        *error = failure.description;
         return false;
     }
     return true;
