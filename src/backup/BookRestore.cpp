@@ -5,6 +5,7 @@
 #include "core/SafeFile.h"
 #include "core/ProgramFolder.h"
 #include "data/Clock.h"
+#include "data/BookKey.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 
@@ -15,10 +16,17 @@ namespace {
 
 const QString journalSuffix = QStringLiteral("-journal");
 
-QString damageOf(const QString &path, const QString &key)
+// Each file is keyed with the password and its own salt: a backup taken
+// before a password change still opens with the password of its day.
+QString keyOf(const QString &path, const QString &password)
+{
+    return BookKey(password, BookSalt(path));
+}
+
+QString damageOf(const QString &path, const QString &password)
 {
     StoreError error;
-    auto copy = Connection::OpenReadOnly(path, key, &error);
+    auto copy = Connection::OpenReadOnly(path, keyOf(path, password), &error);
     if (!copy)
         return error.description;
     return BookDamage(*copy);
@@ -28,13 +36,13 @@ QString damageOf(const QString &path, const QString &key)
 // change a crash left half-done, so the store can copy it as usual; a book the
 // store cannot read is kept byte for byte, its journal with it, under a name
 // the rotation never removes.
-bool keepCurrentBook(const QString &path, const QString &name, const QString &key, QString *error)
+bool keepCurrentBook(const QString &path, const QString &name, const QString &password, QString *error)
 {
     if (!QFile::exists(path))
         return true;
     {
         StoreError failure;
-        auto book = Connection::Open(path, key, &failure);
+        auto book = Connection::Open(path, keyOf(path, password), &failure);
         QString ignored;
         if (book && BookDamage(*book).isEmpty() && !BackupBook(*book, name, &ignored).isEmpty())
             return true;
@@ -51,18 +59,18 @@ bool keepCurrentBook(const QString &path, const QString &name, const QString &ke
 
 } // namespace
 
-QString NewestGoodBackup(const QString &book, const QString &key)
+QString NewestGoodBackup(const QString &book, const QString &password)
 {
     for (const BackupFile &backup : ListBackups(book)) {
-        if (damageOf(backup.path, key).isEmpty())
+        if (damageOf(backup.path, password).isEmpty())
             return backup.path;
     }
     return {};
 }
 
-bool RestoreBackup(const QString &from, const QString &name, const QString &key, QString *error)
+bool RestoreBackup(const QString &from, const QString &name, const QString &password, QString *error)
 {
-    const QString damage = damageOf(from, key);
+    const QString damage = damageOf(from, password);
     if (!damage.isEmpty()) {
         *error = QStringLiteral("備份檔「") + QFileInfo(from).fileName() + QStringLiteral("」無法使用：") + damage;
         return false;
@@ -72,7 +80,7 @@ bool RestoreBackup(const QString &from, const QString &name, const QString &key,
     QFile::remove(partial);
     if (!CopyFileDurably(from, partial, error))
         return false;
-    if (!keepCurrentBook(book, name, key, error)) {
+    if (!keepCurrentBook(book, name, password, error)) {
         QFile::remove(partial);
         return false;
     }

@@ -37,3 +37,28 @@ bool VerifyPassword(const QVariant &stored, const QString &typed)
     return crypto_pwhash_str_verify(hashed.constData(), secret.constData(),
                                     static_cast<unsigned long long>(secret.size())) == 0;
 }
+
+QByteArray DeriveKey(const QString &password, const QByteArray &salt)
+{
+    static_assert(KeySaltBytes == crypto_pwhash_SALTBYTES);
+    initialiseSodium();
+    if (salt.size() != KeySaltBytes)
+        return {};
+    const QByteArray secret = password.toUtf8();
+    QByteArray key(KeyBytes, Qt::Uninitialized);
+    if (crypto_pwhash(reinterpret_cast<unsigned char *>(key.data()), static_cast<unsigned long long>(key.size()),
+                      secret.constData(), static_cast<unsigned long long>(secret.size()),
+                      reinterpret_cast<const unsigned char *>(salt.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
+        != 0)
+        return {};
+    return key;
+}
+
+QByteArray RandomBytes(int count)
+{
+    initialiseSodium();
+    QByteArray bytes(count, Qt::Uninitialized);
+    randombytes_buf(bytes.data(), static_cast<size_t>(count));
+    return bytes;
+}

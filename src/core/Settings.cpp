@@ -152,11 +152,6 @@ bool SaveSetting(const QString &key, const QVariant &value)
     return false;
 }
 
-QString DatabasePassword()
-{
-    return GetSetting(QStringLiteral("DatabasePassword"), DefaultDatabasePassword).toString();
-}
-
 bool IsValidPeriod(const QString &mode, const QString &parameter1, const QString &parameter2)
 {
     bool isNumber = false;

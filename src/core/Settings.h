@@ -15,11 +15,6 @@ std::optional<double> GetNumberSetting(const QString &key, double minimum, doubl
 // and is reported; false then.
 bool SaveSetting(const QString &key, const QVariant &value);
 
-// The key that locks every book file. Kept in the settings so that no secret
-// is built into the program; the default is what the template is made with.
-QString DatabasePassword();
-inline const QString DefaultDatabasePassword = QStringLiteral("Lumbrix-book-key-2005");
-
 // Display period and dashboard start page, read once after the login. A
 // damaged period loads as all dates, a start page that is not a page file
 // of the Today folder as the today page.

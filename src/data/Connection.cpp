@@ -1,5 +1,6 @@
 #include "data/Connection.h"
 
+#include "data/NumberFormat.h"
 #include "data/RecordSet.h"
 
 #include <QDate>
@@ -24,6 +25,24 @@ double toCents(double value)
 bool endsWithDate(const QString &name)
 {
     return name.endsWith(QLatin1String("Date"), Qt::CaseInsensitive);
+}
+
+// Amounts are added up in 64-bit cents. A fraction, or a whole number in a
+// CURRENCY column or a computed total, beyond that (a book edited with
+// another tool) cannot be read as an amount.
+bool amountInRange(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_FLOAT:
+        return IsAmountInRange(sqlite3_column_double(statement, column));
+    case SQLITE_INTEGER: {
+        const char *declared = sqlite3_column_decltype(statement, column);
+        return (declared && qstricmp(declared, "CURRENCY") != 0)
+            || IsAmountInRange(static_cast<double>(sqlite3_column_int64(statement, column)));
+    }
+    default:
+        return true;
+    }
 }
 
 // Values are typed by the declared column type where the column has one, and
@@ -156,8 +175,13 @@ bool Connection::Query(const QString &sql, RecordSet &records, StoreError *error
     while ((status = sqlite3_step(statement.handle)) == SQLITE_ROW) {
         std::vector<Field> row;
         row.reserve(static_cast<size_t>(columnCount));
-        for (int c = 0; c < columnCount; ++c)
+        for (int c = 0; c < columnCount; ++c) {
+            if (!amountInRange(statement.handle, c)) {
+                *error = {SQLITE_RANGE, QStringLiteral("欄位 %1 的金額超出程式能計算的範圍。").arg(columns[c])};
+                return false;
+            }
             row.push_back(readField(statement.handle, c, columns[c]));
+        }
         rows.push_back(std::move(row));
     }
     if (status != SQLITE_DONE) {

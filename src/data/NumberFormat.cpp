@@ -5,8 +5,11 @@
 
 QString FormatAmount(double value)
 {
-    const long long whole = std::llround(value);
-    QString digits = QString::number(whole < 0 ? -whole : whole);
+    if (!std::isfinite(value))
+        return QString::number(value);
+    // Rounded as a double, so that no value is too large for the digits.
+    const double whole = std::round(value);
+    QString digits = QString::number(std::fabs(whole), 'f', 0);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, QLatin1Char(','));
     return whole < 0 ? QLatin1Char('-') + digits : digits;
@@ -31,4 +34,10 @@ long long NearestWhole(double value)
     const long long whole = std::llrint(value);
     std::fesetround(mode);
     return whole;
+}
+
+bool IsAmountInRange(double value)
+{
+    // 2^63 cents; every double below it converts to 64-bit cents exactly enough.
+    return std::fabs(value) * 100.0 < 9223372036854775808.0;
 }

@@ -14,3 +14,7 @@ QString PlainNumber(double value);
 // The whole number a conversion to an integer gives: halves to the even
 // neighbour, so 0.5 becomes 0 and 1.5 becomes 2.
 long long NearestWhole(double value);
+
+// Amounts are added up in 64-bit cents; a value whose cents do not fit (only
+// a book edited with another tool holds one) is out of range.
+bool IsAmountInRange(double value);

@@ -1,6 +1,7 @@
 #include "data/ProgramState.h"
 
 #include "data/Connection.h"
+#include "data/SessionKey.h"
 
 QString gAppTitle;
 bool gLoginOK = false;
@@ -32,6 +33,7 @@ void ResetProgramState()
     gUserName.clear();
     TodayFile.clear();
     gConn.reset();
+    ForgetBookKey();
     PeriodMode = PeriodAll;
     Parameter1.clear();
     Parameter2.clear();

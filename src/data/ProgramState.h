@@ -40,5 +40,6 @@ extern QString ChangedAccountID;
 // re-query unless a change is pending.
 extern QString LastNodeKey;
 
-// Closes any connection and returns every value above to its starting state.
+// Closes any connection, forgets the remembered book key and returns every
+// value above to its starting state.
 void ResetProgramState();

@@ -1,13 +1,16 @@
 #include "data/modSQL.h"
 
 #include "core/ProgramFolder.h"
-#include "core/Settings.h"
 #include "core/ShowError.h"
+#include "data/BookKey.h"
+#include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/JetTranslator.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/ChangeGroup.h"
+#include "data/RekeyedCopy.h"
+#include "data/SessionKey.h"
 
 #include <QFileInfo>
 
@@ -22,6 +25,21 @@ QString firstWord(const QString &statement)
 
 // Number text for refusals that come from the runner rather than SQLite.
 const QString refusedNumber = QStringLiteral("1");
+
+bool bookFileExists(const QString &path)
+{
+    if (CheckDBFile(path))
+        return true;
+    ShowError(QStringLiteral("CreateConnection()"), moduleName, AppErrorNumber,
+              path + QStringLiteral(" 檔案不存在，建立資料庫連線失敗！"));
+    return false;
+}
+
+void reportUnopened(const QString &path, const StoreError &error)
+{
+    ShowError(QStringLiteral("CreateConnection()"), moduleName, QString::number(error.number),
+              path + QStringLiteral(" 無法開啟：") + error.description);
+}
 
 // Translates and runs; reports any failure from `procedure`.
 bool runOnStore(const QString &procedure, const QString &statement, RecordSet &records)
@@ -60,20 +78,80 @@ bool CreateConnection()
 {
     const QString path = BookPath();
     gConn.reset();
-    if (!CheckDBFile(path)) {
-        ShowError(QStringLiteral("CreateConnection()"), moduleName, AppErrorNumber,
-                  path + QStringLiteral(" 檔案不存在，建立資料庫連線失敗！"));
+    if (!bookFileExists(path))
+        return false;
+    const QString key = RememberedBookKey(path);
+    if (key.isEmpty()) {
+        reportUnopened(path, {0, QStringLiteral("尚未以密碼登入這個帳本")});
         return false;
     }
     StoreError error;
-    gConn = Connection::Open(path, DatabasePassword(), &error);
-    if (!gConn) {
-        ShowError(QStringLiteral("CreateConnection()"), moduleName, QString::number(error.number),
-                  path + QStringLiteral(" 無法開啟：資料庫密碼不符，或檔案已損壞、不是 Lumbrix 資料檔。（")
-                      + error.description + QStringLiteral("）"));
+    auto book = Connection::Open(path, key, &error);
+    if (!book) {
+        reportUnopened(path, error);
         return false;
     }
-    return true;
+    switch (MigrateBook(*book, &error)) {
+    case MigrationResult::Ready:
+        gConn = std::move(book);
+        return true;
+    case MigrationResult::TooNew:
+        ShowError(QStringLiteral("CreateConnection()"), moduleName, AppErrorNumber,
+                  BookAccessMessage(BookAccess::TooNew, path));
+        return false;
+    case MigrationResult::Failed:
+        break;
+    }
+    reportUnopened(path, error);
+    return false;
+}
+
+BookAccess OpenBookWithPassword(const QString &password)
+{
+    const QString path = BookPath();
+    gConn.reset();
+    if (!bookFileExists(path))
+        return BookAccess::Failed;
+    UnlockedBook book = UnlockBook(path, password);
+    if (book.access == BookAccess::Failed)
+        reportUnopened(path, book.error);
+    if (book.access != BookAccess::Opened)
+        return book.access;
+    RememberBookKey(path, book.key);
+    gConn = std::move(book.connection);
+    return BookAccess::Opened;
+}
+
+bool RekeyBook(const QString &password, const QString &change)
+{
+    const QString path = BookPath();
+    const QString procedure = QStringLiteral("RekeyBook()");
+    if (!gConn) {
+        ShowError(procedure, moduleName, AppErrorNumber, QStringLiteral("資料庫連線尚未開啟！"));
+        return false;
+    }
+    StoreError error;
+    const QString key = NewBookKey(password);
+    auto copy = RekeyedCopy::Write(*gConn, path, key, &error);
+    if (!copy) {
+        ShowError(procedure, moduleName, QString::number(error.number), error.description);
+        return false;
+    }
+    std::unique_ptr<Connection> book = std::move(gConn);
+    gConn = copy->Open(&error);
+    const bool changed = gConn && (change.isEmpty() || DoSQL(change));
+    if (!gConn)
+        ShowError(procedure, moduleName, QString::number(error.number), error.description);
+    gConn.reset();
+    if (!changed || !copy->TakePlace(&error)) {
+        if (changed)
+            ShowError(procedure, moduleName, QString::number(error.number), error.description);
+        gConn = std::move(book);
+        return false;
+    }
+    book.reset();
+    RememberBookKey(path, key);
+    return CreateConnection();
 }
 
 void CloseConnection()

@@ -2,6 +2,8 @@
 // The one connection to the open book and the two doors every statement
 // passes through: DoSQL for changes, RunSQL for reads.
 
+#include "data/BookUnlock.h"
+
 #include <QString>
 
 class RecordSet;
@@ -12,11 +14,26 @@ bool CheckDBFile(const QString &path);
 // The file of the book named by gDBName in the program folder.
 QString BookPath();
 
-// Opens gConn on the book named by gDBName with the database password.
-// A missing, damaged or wrongly keyed file is reported through ShowError and
-// leaves gConn absent; the result says whether it is open.
+// Opens gConn on the book named by gDBName with the key remembered when the
+// user logged into it (the main window's connection), bringing the book to
+// the program's schema version. A missing, damaged or unknown book is
+// reported through ShowError and leaves gConn absent; the result says
+// whether it is open.
 bool CreateConnection();
 void CloseConnection();
+
+// Opens gConn on the book named by gDBName with the password the user typed
+// and remembers its key for this run (see BookUnlock.h). A missing file and a
+// refusal of the store are reported from "CreateConnection()"; what the
+// other outcomes mean to the user is the caller's to say.
+BookAccess OpenBookWithPassword(const QString &password);
+
+// Re-keys the book open on gConn to PASSWORD under a fresh salt. A copy is
+// written beside the book, CHANGE (a statement, may be empty) runs on that
+// copy through DoSQL, and only then the copy takes the book's place; the
+// book is then open again on gConn. False when anything failed (reported):
+// the book is unchanged and gConn still open on it.
+bool RekeyBook(const QString &password, const QString &change);
 
 // Runs an UPDATE, DELETE or INSERT; true when it ran. Anything else is
 // refused silently; a store failure is reported from "DoSQL()".

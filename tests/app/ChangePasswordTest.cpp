@@ -4,6 +4,8 @@
 #include "core/PasswordHash.h"
 #include "app/login/frmChangePwd.h"
 #include "app/login/frmLogin.h"
+#include "data/BookKey.h"
+#include "data/BookUnlock.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -11,16 +13,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 class ChangePasswordTest : public LumbrixTest
 {
 protected:
-    QVariant StoredPassword()
+    QVariant StoredPassword(const QString &password = InitialPassword)
     {
         const bool wasOpen = gConn != nullptr;
         if (!wasOpen) {
-            EXPECT_TRUE(OpenBook(QStringLiteral("Home")));
+            EXPECT_TRUE(OpenBook(QStringLiteral("Home"), password));
         }
         RecordSet user;
         EXPECT_TRUE(RunSQL(QStringLiteral("SELECT pwd FROM sys_User WHERE user_name = 'administrator'"), user));
@@ -37,12 +41,17 @@ protected:
 };
 
 // Through the login window, as a user does it: change, then the next login
-// needs the new password and no longer the old one.
+// needs the new password and no longer the old one. The book is re-keyed:
+// the old password no longer opens the file at all, and every row is kept.
 TEST_F(ChangePasswordTest, TheNextLoginNeedsTheNewPassword)
 {
     for (const QString &newPassword : {QStringLiteral("s3cret"), QString(), QStringLiteral("密碼 Ünï")}) {
         SCOPED_TRACE(newPassword.toStdString());
-        MakeBook(QStringLiteral("Home"));
+        MakeAndOpenBook(QStringLiteral("Home"));
+        ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Account (Name, CatalogID, Description, Budget) "
+                                         "VALUES ( '食', 'Expense', '', 3000 )")));
+        CloseConnection();
+        const QByteArray salt = BookSalt(Folder() + QStringLiteral("/Home.mdb"));
         messages.Clear();
         frmLogin login;
         login.Init();
@@ -74,9 +83,19 @@ TEST_F(ChangePasswordTest, TheNextLoginNeedsTheNewPassword)
         EXPECT_EQ(messages.shown[0].icon, MsgIcon::Information);
         EXPECT_EQ(messages.shown[1].title, QStringLiteral("登入失敗"));
 
-        const QString stored = StoredPassword().toString();
+        const QString stored = StoredPassword(newPassword).toString();
         EXPECT_NE(stored, newPassword) << "only a hash is stored";
         EXPECT_TRUE(VerifyPassword(stored, newPassword));
+
+        const QString path = Folder() + QStringLiteral("/Home.mdb");
+        EXPECT_EQ(UnlockBook(path, InitialPassword).access, BookAccess::WrongPassword);
+        EXPECT_NE(BookSalt(path), salt) << "a fresh salt";
+        ASSERT_TRUE(OpenBook(QStringLiteral("Home"), newPassword));
+        RecordSet accounts;
+        ASSERT_TRUE(RunSQL(QStringLiteral("SELECT Account.* FROM Account"), accounts));
+        EXPECT_EQ(accounts.RecordCount(), 1);
+        CloseConnection();
+        EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Home.mdb")});
     }
 }
 
@@ -171,23 +190,34 @@ TEST_F(ChangePasswordTest, ARefusedUpdateIsReportedAndKeepsTheEntries)
     EXPECT_EQ(Text(window, "txtOldPassword"), InitialPassword);
     EXPECT_EQ(Text(window, "txtConfirmNew"), QStringLiteral("a"));
     EXPECT_TRUE(VerifyPassword(StoredPassword(), InitialPassword));
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Home.mdb")})
+        << "the abandoned copy is removed";
 }
 
-TEST_F(ChangePasswordTest, ABookThatCannotBeOpenedIsReportedAndTheLoginReturns)
+TEST_F(ChangePasswordTest, AFileThatIsNoBookIsReportedAndTheLoginReturns)
 {
     {
-        QFile damaged(Folder() + QStringLiteral("/Home.mdb"));
-        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-        damaged.write(QByteArray(4096, 'x'));
+        QFile empty(Folder() + QStringLiteral("/Home.mdb"));
+        ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     }
     frmLogin login;
     login.Init();
     ModalDriver driver;
     driver.Then("frmLogin", [](QWidget *window) { Click(window, "cmdChangePwd"); })
+        .Then("frmChangePwd", [](QWidget *window) {
+            Type(window, "txtOldPassword", InitialPassword);
+            Type(window, "txtNewPassword", QStringLiteral("a"));
+            Type(window, "txtConfirmNew", QStringLiteral("a"));
+            Click(window, "cmdOK");
+            EXPECT_TRUE(window->isVisible());
+            Click(window, "cmdCancel");
+        })
         .Then("frmLogin", [](QWidget *window) { Click(window, "cmdCancel"); });
     login.exec();
     EXPECT_TRUE(driver.Finished());
     ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("CreateConnection()")));
+    EXPECT_EQ(messages.shown[0].text, Folder() + QStringLiteral("/Home.mdb 不是 Lumbrix 帳本，或檔案已經損壞，無法開啟！"));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("使用者變更密碼失敗"));
     EXPECT_EQ(gConn, nullptr);
+    EXPECT_EQ(QFileInfo(Folder() + QStringLiteral("/Home.mdb")).size(), 0);
 }

@@ -91,7 +91,12 @@ TEST_F(LoginBackupTest, ChosenBackupReplacesTheBookAfterTheBookIsKept)
     ModalDriver driver;
     // The list of backups is a modal window of its own: the click must come
     // from the event loop, not from inside the step.
-    driver.Then("frmLogin", [](QWidget *window) { QTimer::singleShot(0, window, [window] { Click(window, "cmdRestore"); }); })
+    driver
+        .Then("frmLogin",
+              [](QWidget *window) {
+                  Type(window, "txtPassword", InitialPassword);
+                  QTimer::singleShot(0, window, [window] { Click(window, "cmdRestore"); });
+              })
         .Then("QInputDialog", [&](QWidget *window) {
             auto *dialog = static_cast<QInputDialog *>(window);
             offered = dialog->comboBoxItems();

@@ -3,6 +3,8 @@
 
 #include "core/PasswordHash.h"
 #include "app/login/frmLogin.h"
+#include "data/BookMigration.h"
+#include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
 
@@ -17,6 +19,12 @@
 class LoginTest : public LumbrixTest
 {
 protected:
+    QByteArray Bytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     void Touch(const QString &file, const QByteArray &content = {})
     {
         QFile out(Folder() + QStringLiteral("/") + file);
@@ -118,10 +126,20 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
     }
 }
 
-// A book that cannot be used is reported; the window stays open and another
-// book can still be logged into from it.
+// A book that cannot be used is reported once, in words that say why; the
+// file is left as it was, the window stays open and another book can still be
+// logged into from it.
 TEST_F(LoginTest, UnusableBooksAreReportedAndAnotherCanBeChosen)
 {
+    const QString broken = Folder() + QStringLiteral("/Broken.mdb");
+    const QString notABook = broken + QStringLiteral(" 不是 Lumbrix 帳本，或檔案已經損壞，無法開啟！");
+    const QString wrongPassword = QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！");
+    const auto bookWith = [this](const QString &statement) {
+        MakeAndOpenBook(QStringLiteral("Broken"));
+        StoreError error;
+        ASSERT_TRUE(gConn->Execute(statement, &error)) << error.description.toStdString();
+        CloseConnection();
+    };
     struct Case {
         const char *what;
         QString listedAs;
@@ -129,16 +147,22 @@ TEST_F(LoginTest, UnusableBooksAreReportedAndAnotherCanBeChosen)
         QString message;
     };
     const Case cases[] = {
-        {"damaged", QStringLiteral("Broken"),
-         [this] { Touch(QStringLiteral("Broken.mdb"), QByteArray(4096, 'x')); },
-         QStringLiteral("/Broken.mdb 無法開啟")},
+        {"empty", QStringLiteral("Broken"), [this] { Touch(QStringLiteral("Broken.mdb")); }, notABook},
+        {"a plain SQLite file", QStringLiteral("Broken"),
+         [this] { Touch(QStringLiteral("Broken.mdb"), QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0')); },
+         notABook},
+        {"cut short", QStringLiteral("Broken"),
+         [this] { Touch(QStringLiteral("Broken.mdb"), QByteArray(1000, 'x')); }, notABook},
+        {"without sys_User", QStringLiteral("Broken"),
+         [&] { bookWith(QStringLiteral("DROP TABLE sys_User")); }, notABook},
+        {"made by a newer program", QStringLiteral("Broken"),
+         [&] { bookWith(QStringLiteral("PRAGMA user_version = %1").arg(CurrentBookVersion() + 1)); },
+         broken + QStringLiteral(" 是較新版本的 Lumbrix 所建立的帳本，這個版本無法開啟它；檔案沒有任何變更。")},
+        // Whole pages of noise cannot be told from a book under another key.
+        {"damaged pages", QStringLiteral("Broken"),
+         [this] { Touch(QStringLiteral("Broken.mdb"), QByteArray(4096, 'x')); }, wrongPassword},
         {"without administrator", QStringLiteral("Broken"),
-         [this] {
-             MakeAndOpenBook(QStringLiteral("Broken"));
-             ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM sys_User WHERE user_name = 'administrator'")));
-             CloseConnection();
-         },
-         QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！")},
+         [&] { bookWith(QStringLiteral("DELETE FROM sys_User WHERE user_name = 'administrator'")); }, wrongPassword},
         {"listed under a name with no file", QStringLiteral("my"),
          [this] { Touch(QStringLiteral("my.mdb.mdb")); },
          QStringLiteral("/my.mdb 檔案不存在，建立資料庫連線失敗！")},
@@ -147,6 +171,7 @@ TEST_F(LoginTest, UnusableBooksAreReportedAndAnotherCanBeChosen)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         c.make();
+        const QByteArray before = Bytes(broken);
         messages.Clear();
         frmLogin login;
         login.Init();
@@ -169,9 +194,10 @@ TEST_F(LoginTest, UnusableBooksAreReportedAndAnotherCanBeChosen)
         EXPECT_TRUE(stayedOpen);
         ASSERT_EQ(messages.shown.size(), 1u) << messages.Texts().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(messages.shown[0].text.contains(c.message)) << messages.shown[0].text.toStdString();
+        EXPECT_EQ(Bytes(broken), before);
         EXPECT_TRUE(gLoginOK);
         EXPECT_EQ(gDBName, QStringLiteral("Zeta"));
-        QFile::remove(Folder() + QStringLiteral("/") + c.listedAs + QStringLiteral(".mdb"));
+        QFile::remove(broken);
         QFile::remove(Folder() + QStringLiteral("/my.mdb.mdb"));
     }
 }

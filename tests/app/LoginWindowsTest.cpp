@@ -31,7 +31,8 @@ TEST_F(LoginWindowsTest, LoginWindowsNameEveryControl)
          {{"txtOldPassword", "舊密碼"}, {"txtNewPassword", "新密碼"}, {"txtConfirmNew", "確認新密碼"},
           {"cmdOK", "確定"}, {"cmdCancel", "取消"}}},
         {std::make_unique<frmNewDB>(), QStringLiteral("開新檔案"),
-         {{"txtDBName", "帳戶"}, {"cmdOK", "確定"}, {"cmdCancel", "取消"}}},
+         {{"txtDBName", "帳戶"}, {"lblInitialPassword", "新帳本的初始密碼為 lumbrix，登入後請按「變更密碼」更改。"},
+          {"cmdOK", "確定"}, {"cmdCancel", "取消"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.caption.toStdString());

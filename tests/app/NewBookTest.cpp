@@ -5,11 +5,15 @@
 #include "core/ProgramFolder.h"
 #include "app/login/frmLogin.h"
 #include "app/login/frmNewDB.h"
+#include "data/BookKey.h"
+#include "data/BookUnlock.h"
 #include "data/ProgramState.h"
+#include "data/RekeyedCopy.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 class NewBookTest : public LumbrixTest
 {
@@ -96,8 +100,43 @@ TEST_F(NewBookTest, AnExistingBookIsReplacedOnlyWhenTheUserAgrees)
         EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("Home.mdb")));
         EXPECT_EQ(messages.shown[0].buttons, MsgButtons::OkCancel);
         EXPECT_TRUE(messages.shown[0].cancelIsDefault);
-        EXPECT_EQ(Bytes(Book(QStringLiteral("Home"))), agreed ? Bytes(Template()) : old);
+        if (agreed) {
+            EXPECT_EQ(UnlockBook(Book(QStringLiteral("Home")), InitialPassword).access, BookAccess::Opened);
+        } else {
+            EXPECT_EQ(Bytes(Book(QStringLiteral("Home"))), old);
+        }
     }
+}
+
+// Every new book is the template re-encrypted under a salt of its own, never
+// a byte copy. A template the former program left, under the former key,
+// still serves.
+TEST_F(NewBookTest, EveryNewBookHasASaltOfItsOwn)
+{
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B")}) {
+        frmNewDB window;
+        EXPECT_TRUE(Submit(window, name));
+    }
+    {
+        UnlockedBook former = UnlockBook(Template(), InitialPassword);
+        ASSERT_EQ(former.access, BookAccess::Opened);
+        StoreError error;
+        auto copy = RekeyedCopy::Write(*former.connection, Template(), QStringLiteral("Lumbrix-book-key-2005"), &error);
+        ASSERT_TRUE(copy);
+        former.connection.reset();
+        ASSERT_TRUE(copy->TakePlace(&error));
+    }
+    frmNewDB window;
+    EXPECT_TRUE(Submit(window, QStringLiteral("C")));
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+
+    QSet<QByteArray> salts{BookSalt(Template())};
+    for (const QString &name : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(UnlockBook(Book(name), InitialPassword).access, BookAccess::Opened);
+        salts << BookSalt(Book(name));
+    }
+    EXPECT_EQ(salts.size(), 4);
 }
 
 // A copy that cannot be made is reported and leaves neither a half book nor

@@ -2,7 +2,9 @@
 
 #include "backup/BookBackup.h"
 #include "backup/BookRestore.h"
+#include "core/PasswordHash.h"
 #include "core/Settings.h"
+#include "data/BookKey.h"
 #include "data/BookMigration.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
@@ -41,7 +43,7 @@ protected:
     static QString Amounts(const QString &path)
     {
         StoreError error;
-        auto book = Connection::OpenReadOnly(path, DatabasePassword(), &error);
+        auto book = Connection::OpenReadOnly(path, BookKey(InitialPassword, BookSalt(path)), &error);
         RecordSet rows;
         if (!book || !book->Query(QStringLiteral("SELECT group_concat(Amount) AS A FROM Revenue"), rows, &error))
             return error.description;
@@ -87,7 +89,7 @@ TEST_F(BackupTest, BackupIsAPrivateConsistentCopyKeyedLikeTheBook)
     EXPECT_EQ(QFile::permissions(path) & (others | QFile::ExeOwner), QFile::Permissions());
     EXPECT_EQ(Amounts(path), QStringLiteral("100"));
     StoreError failure;
-    auto copy = Connection::OpenReadOnly(path, DatabasePassword(), &failure);
+    auto copy = Connection::OpenReadOnly(path, BookKey(InitialPassword, BookSalt(path)), &failure);
     ASSERT_TRUE(copy);
     EXPECT_EQ(MigrateBook(*copy, &failure), MigrationResult::Ready) << "at the book's version, nothing to do";
     EXPECT_EQ(QDir(BackupFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no leftovers";
@@ -173,7 +175,7 @@ TEST_F(BackupTest, RestoreKeepsTheCurrentBookAndLeavesTheBackupUntouched)
     };
     const QByteArray before = fingerprint();
 
-    ASSERT_TRUE(RestoreBackup(backup, QStringLiteral("Home"), DatabasePassword(), &error)) << error.toStdString();
+    ASSERT_TRUE(RestoreBackup(backup, QStringLiteral("Home"), InitialPassword, &error)) << error.toStdString();
     EXPECT_EQ(Amounts(Folder() + QStringLiteral("/Home.mdb")), QStringLiteral("100"));
     EXPECT_EQ(fingerprint(), before);
     const QList<BackupFile> backups = ListBackups(QStringLiteral("Home"));
@@ -190,7 +192,7 @@ TEST_F(BackupTest, DamagedBookIsFoundAndOnlyAGoodBackupIsOfferedOrRestored)
     ASSERT_FALSE(good.isEmpty());
     ASSERT_FALSE(bad.isEmpty());
     Damage(bad);
-    EXPECT_EQ(NewestGoodBackup(QStringLiteral("Home"), DatabasePassword()), good);
+    EXPECT_EQ(NewestGoodBackup(QStringLiteral("Home"), InitialPassword), good);
 
     EXPECT_TRUE(BookDamage(*gConn).isEmpty());
     // Enough rows that the last pages of the file hold rows, not the schema.
@@ -206,9 +208,9 @@ TEST_F(BackupTest, DamagedBookIsFoundAndOnlyAGoodBackupIsOfferedOrRestored)
     EXPECT_FALSE(BookDamage(*gConn).isEmpty());
     CloseConnection();
 
-    EXPECT_FALSE(RestoreBackup(bad, QStringLiteral("Home"), DatabasePassword(), &error));
+    EXPECT_FALSE(RestoreBackup(bad, QStringLiteral("Home"), InitialPassword, &error));
     EXPECT_FALSE(Amounts(book).startsWith(QStringLiteral("100"))) << "a refused restore leaves the book alone";
-    ASSERT_TRUE(RestoreBackup(good, QStringLiteral("Home"), DatabasePassword(), &error)) << error.toStdString();
+    ASSERT_TRUE(RestoreBackup(good, QStringLiteral("Home"), InitialPassword, &error)) << error.toStdString();
     EXPECT_EQ(Amounts(book), QStringLiteral("100"));
     // The damaged book is kept byte for byte, outside the rotation.
     EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("Home-*-damaged.mdb")}).size(), 1);

@@ -1,7 +1,11 @@
 #include "LumbrixTest.h"
 
+#include "core/PasswordHash.h"
+
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
+#include <unistd.h>
 
 namespace {
 
@@ -16,12 +20,19 @@ struct ToolRun {
 class ConsoleToolTest : public LumbrixTest
 {
 protected:
-    ToolRun run(const QString &statement)
+    // Runs the tool without a terminal to ask on; PASSWORD goes into
+    // LUMBRIX_PASSWORD unless it is null.
+    ToolRun run(const QString &statement, const QString &password = InitialPassword)
     {
         QProcess tool;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder() + QStringLiteral("/settings"));
+        environment.remove(QStringLiteral("LUMBRIX_PASSWORD"));
+        if (!password.isNull())
+            environment.insert(QStringLiteral("LUMBRIX_PASSWORD"), password);
         tool.setProcessEnvironment(environment);
+        // A session of its own has no controlling terminal, whoever runs the tests.
+        tool.setChildProcessModifier([] { ::setsid(); });
         tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumbrix-sql"),
                    {Folder() + QStringLiteral("/Home.mdb"), statement});
         EXPECT_TRUE(tool.waitForFinished(60000));
@@ -58,4 +69,38 @@ TEST_F(ConsoleToolTest, RefusedStatementsFailWithTheStoresMessage)
         EXPECT_FALSE(refused.err.isEmpty());
     }
     EXPECT_EQ(run(QStringLiteral("SELECT count(*) AS n FROM Expense")).out, QStringLiteral("n\n0\n"));
+}
+
+// The password comes from LUMBRIX_PASSWORD or the terminal; with neither, or
+// with a wrong one, or for a file that is no book, the tool says why on
+// standard error and prints no rows.
+TEST_F(ConsoleToolTest, OpensTheBookOnlyWithItsPassword)
+{
+    MakeBook(QStringLiteral("Home"));
+    const struct {
+        const char *what;
+        QString password;
+        int status;
+        const char *says;
+    } cases[] = {
+        {"right password", InitialPassword, 0, ""},
+        {"no variable and no terminal", QString(), 1, "LUMBRIX_PASSWORD"},
+        {"wrong password", QStringLiteral("Lumbrix"), 1, "密碼錯誤"},
+        {"empty password", QStringLiteral(""), 1, "密碼錯誤"},
+        {"the former key as password", QStringLiteral("Lumbrix-book-key-2005"), 1, "密碼錯誤"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const ToolRun tool = run(QStringLiteral("SELECT Cata.Id FROM Cata"), c.password);
+        EXPECT_EQ(tool.status, c.status) << tool.err.toStdString();
+        EXPECT_EQ(tool.out.isEmpty(), c.status != 0);
+        EXPECT_TRUE(tool.err.contains(QString::fromUtf8(c.says))) << tool.err.toStdString();
+    }
+    QFile plain(Folder() + QStringLiteral("/Home.mdb"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    plain.close();
+    const ToolRun empty = run(QStringLiteral("SELECT Cata.Id FROM Cata"));
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_TRUE(empty.out.isEmpty());
+    EXPECT_TRUE(empty.err.contains(QStringLiteral("不是 Lumbrix 帳本"))) << empty.err.toStdString();
 }

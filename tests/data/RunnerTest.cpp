@@ -137,6 +137,36 @@ TEST_F(RunnerTest, EmptyResultIsAtEndAtOnce)
     EXPECT_FALSE(records.Fields(QStringLiteral("ID")).Value.isValid());
 }
 
+// A book edited with another tool may hold amounts no 64-bit count of cents
+// can add up: the statement that meets one is refused and reported once.
+TEST_F(RunnerTest, AmountsBeyondWhatCentsHoldAreReportedNotRead)
+{
+    const struct {
+        const char *stored;
+        const char *statement;
+    } cases[] = {
+        {"1e308", "SELECT Expense.* FROM Expense"},
+        {"-1e17", "SELECT Expense.* FROM Expense ORDER BY Expense.Date"},
+        {"9000000000000000000", "SELECT Expense.* FROM Expense"},
+        {"5e16", "SELECT sum(Expense.Amount) as Total FROM Expense"},
+    };
+    StoreError error;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_TRUE(gConn->Execute(QStringLiteral("UPDATE Expense SET Amount = %1 WHERE ID <= 2").arg(c.stored), &error));
+        messages.Clear();
+        RecordSet records;
+        EXPECT_FALSE(RunSQL(QString::fromUtf8(c.statement), records));
+        ASSERT_EQ(messages.shown.size(), 1u);
+        EXPECT_TRUE(messages.shown[0].text.startsWith(QStringLiteral("錯誤函數：RunSQL()")));
+        EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("金額超出"))) << messages.shown[0].text.toStdString();
+    }
+    // Large amounts that do fit are read and added up in full.
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("UPDATE Expense SET Amount = 92233720368547 WHERE ID <= 2"), &error));
+    EXPECT_EQ(column("SELECT sum(Expense.Amount) as Total FROM Expense WHERE Expense.ID <= 2", "Total"),
+              (QList<QVariant>{184467440737094LL}));
+}
+
 TEST_F(RunnerTest, StatementsWithoutAConnectionAreReported)
 {
     CloseConnection();
@@ -160,27 +190,23 @@ TEST_F(BookOpeningTest, MissingFileNamesItsPath)
     EXPECT_FALSE(gConn);
 }
 
-TEST_F(BookOpeningTest, UnreadableBooksAreRefusedNotEmpty)
+// The main window opens the book again with the key of the login, and only
+// the book logged into: no key is kept for any other.
+TEST_F(BookOpeningTest, TheMainWindowReopensOnlyTheBookLoggedInto)
 {
     MakeBook(QStringLiteral("Home"));
-    SaveSetting(QStringLiteral("DatabasePassword"), QStringLiteral("another key"));
-    EXPECT_FALSE(OpenBook(QStringLiteral("Home")));
-    SaveSetting(QStringLiteral("DatabasePassword"), DefaultDatabasePassword);
-    EXPECT_TRUE(OpenBook(QStringLiteral("Home")));
+    MakeBook(QStringLiteral("Other"));
+    ASSERT_TRUE(OpenBook(QStringLiteral("Home")));
+    CloseConnection();
+    EXPECT_TRUE(CreateConnection());
+    EXPECT_TRUE(messages.shown.empty());
 
-    QFile junk(Folder() + QStringLiteral("/Junk.mdb"));
-    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
-    junk.write(QByteArray(8192, 'x'));
-    junk.close();
-    EXPECT_FALSE(OpenBook(QStringLiteral("Junk")));
-
-    QFile plain(Folder() + QStringLiteral("/Plain.mdb"));
-    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
-    plain.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
-    plain.close();
-    EXPECT_FALSE(OpenBook(QStringLiteral("Plain")));
-
-    ASSERT_EQ(messages.shown.size(), 3u);
+    gDBName = QStringLiteral("Other");
+    EXPECT_FALSE(CreateConnection());
+    ResetProgramState();
+    gDBName = QStringLiteral("Home");
+    EXPECT_FALSE(CreateConnection());
+    ASSERT_EQ(messages.shown.size(), 2u);
     for (const MessageRequest &shown : messages.shown)
         EXPECT_TRUE(shown.text.startsWith(QStringLiteral("錯誤函數：CreateConnection()"))) << shown.text.toStdString();
     EXPECT_FALSE(gConn);

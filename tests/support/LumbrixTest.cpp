@@ -57,10 +57,10 @@ void LumbrixTest::MakeBook(const QString &name)
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 
-bool LumbrixTest::OpenBook(const QString &name)
+bool LumbrixTest::OpenBook(const QString &name, const QString &password)
 {
     gDBName = name;
-    return CreateConnection();
+    return OpenBookWithPassword(password) == BookAccess::Opened;
 }
 
 void LumbrixTest::MakeAndOpenBook(const QString &name)

@@ -4,6 +4,7 @@
 // records every box and answers it, and a way to make and open fixture books.
 
 #include "core/MessageBox.h"
+#include "core/PasswordHash.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -30,10 +31,11 @@ protected:
     void TearDown() override;
 
     QString Folder() const { return dir_.path(); }
-    // Copies the template into the program folder as NAME.mdb.
+    // Copies the template byte for byte into the program folder as NAME.mdb:
+    // quicker than a new book and the same but for the salt.
     void MakeBook(const QString &name);
-    // Sets gDBName and opens gConn on it; the book must exist.
-    bool OpenBook(const QString &name);
+    // Sets gDBName and opens gConn on it with PASSWORD, as the login does.
+    bool OpenBook(const QString &name, const QString &password = InitialPassword);
     // MakeBook then OpenBook.
     void MakeAndOpenBook(const QString &name = QStringLiteral("Home"));
 

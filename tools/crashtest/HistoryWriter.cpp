@@ -10,11 +10,13 @@
 
 #include "backup/BookBackup.h"
 #include "backup/BookRestore.h"
-#include "core/Settings.h"
+#include "core/PasswordHash.h"
+#include "data/BookKey.h"
 #include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/SessionKey.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableExpense.h"
 #include "history/UndoHistory.h"
@@ -35,6 +37,7 @@ void say(const QString &line)
 bool open()
 {
     StoreError error;
+    RememberBookKey(BookPath(), BookKey(InitialPassword, BookSalt(BookPath())));
     if (CreateConnection() && MigrateBook(*gConn, &error) == MigrationResult::Ready)
         return true;
     say(QStringLiteral("cannot open"));
@@ -114,7 +117,7 @@ int restore(const QStringList &arguments)
 {
     for (;;) {
         QString error;
-        if (!RestoreBackup(arguments.value(0), gDBName, DatabasePassword(), &error)) {
+        if (!RestoreBackup(arguments.value(0), gDBName, InitialPassword, &error)) {
             say(QStringLiteral("failed ") + error);
             return 1;
         }
@@ -128,7 +131,7 @@ int restore(const QStringList &arguments)
 int check(const QStringList &)
 {
     StoreError error;
-    auto book = Connection::Open(BookPath(), DatabasePassword(), &error);
+    auto book = Connection::Open(BookPath(), BookKey(InitialPassword, BookSalt(BookPath())), &error);
     if (!book) {
         say(QStringLiteral("integrity cannot open: ") + error.description);
         return 1;
@@ -145,7 +148,7 @@ int check(const QStringList &)
     int bad = 0;
     const QList<BackupFile> backups = ListBackups();
     for (const BackupFile &file : backups) {
-        auto copy = Connection::OpenReadOnly(file.path, DatabasePassword(), &error);
+        auto copy = Connection::OpenReadOnly(file.path, BookKey(InitialPassword, BookSalt(file.path)), &error);
         RecordSet result;
         if (!copy || !copy->Query(QStringLiteral("PRAGMA integrity_check"), result, &error)
             || result.Row(0).front().Value.toString() != QLatin1String("ok"))

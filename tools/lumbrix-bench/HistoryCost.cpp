@@ -1,7 +1,8 @@
 #include "HistoryCost.h"
 
 #include "core/ProgramFolder.h"
-#include "core/Settings.h"
+#include "core/PasswordHash.h"
+#include "data/BookKey.h"
 #include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
@@ -33,7 +34,7 @@ bool makeBook(const QString &path, bool recording)
         return false;
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     StoreError error;
-    auto book = Connection::Open(path, DefaultDatabasePassword, &error);
+    auto book = Connection::Open(path, BookKey(InitialPassword, BookSalt(path)), &error);
     return book && MigrateBook(*book, &error) == MigrationResult::Ready
         && book->ExecuteScript(QStringLiteral("BEGIN; UPDATE HistoryState SET Recording = %1; ").arg(recording ? 1 : 0)
                                    + QString::fromUtf8(fillExpenses).arg(changesInBook)
@@ -47,7 +48,7 @@ bool makeBook(const QString &path, bool recording)
 double timeChanges(const QString &path, bool recording, bool waitForDisk)
 {
     StoreError error;
-    gConn = Connection::Open(path, DefaultDatabasePassword, &error);
+    gConn = Connection::Open(path, BookKey(InitialPassword, BookSalt(path)), &error);
     if (!gConn)
         return -1;
     gConn->Execute(QStringLiteral("UPDATE HistoryState SET Recording = %1").arg(recording ? 1 : 0), &error);

@@ -2,8 +2,8 @@
 // over five years in 24 accounts. Prints one line per measured step. It makes
 // its book in a temporary program folder and touches no real one.
 
+#include "core/BookPassword.h"
 #include "core/ProgramFolder.h"
-#include "core/Settings.h"
 #include "data/Connection.h"
 #include "data/DisplayPeriod.h"
 #include "data/ProgramState.h"
@@ -64,19 +64,30 @@ int main(int argc, char **argv)
     qputenv("LUMBRIX_HOME", folder.path().toLocal8Bit());
     gAppTitle = QStringLiteral("Lumbrix");
     gDBName = QStringLiteral("Large");
+    QString reason;
+    const std::optional<QString> password = ReadBookPassword(&reason);
+    if (!password) {
+        std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
+        return 1;
+    }
     if (!QFile::copy(ShareFolder() + QStringLiteral("/Lumbrix_template"), BookPath())) {
         std::fprintf(stderr, "no template under %s\n", ShareFolder().toLocal8Bit().constData());
         return 1;
     }
     {
+        if (OpenBookWithPassword(*password) != BookAccess::Opened) {
+            std::fprintf(stderr, "the book, made from the template, opens only with the initial password\n");
+            return 1;
+        }
         StoreError error;
-        auto book = Connection::Open(BookPath(), DefaultDatabasePassword, &error);
-        if (!book || !book->ExecuteScript(QString::fromUtf8(fillBook), &error)) {
+        if (!gConn->ExecuteScript(QString::fromUtf8(fillBook), &error)) {
             std::fprintf(stderr, "%s\n", error.description.toUtf8().constData());
             return 1;
         }
+        CloseConnection();
     }
-    measure("open the book (key derivation)", [] { return CreateConnection() ? 1 : 0; });
+    measure("open the book (key derivation)",
+            [&] { return OpenBookWithPassword(*password) == BookAccess::Opened ? 1 : 0; });
     measure("list all expenses, all dates", [] { return rowsOf(SqlExpenseListAll(QStringLiteral("Expense"))); });
     measure("list one expense account, all dates",
             [] { return rowsOf(SqlExpenseListByAccount(QStringLiteral("Expense"), QStringLiteral("7"))); });

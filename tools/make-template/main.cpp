@@ -1,9 +1,10 @@
-// Makes the book template from its readable SQL script: a new file keyed with
-// the default database password, the tables and fixed rows of the script, and
-// the hash of the initial password.
+// Makes the book template from its readable SQL script: a new file locked
+// with the key of the initial password, the tables and fixed rows of the
+// script, the hash of the initial password, at the program's schema version.
 
 #include "core/PasswordHash.h"
-#include "core/Settings.h"
+#include "data/BookKey.h"
+#include "data/BookMigration.h"
 #include "data/Connection.h"
 
 #include <QFile>
@@ -28,8 +29,8 @@ int main(int argc, char **argv)
     QFile::remove(partial);
     StoreError error;
     {
-        auto book = Connection::Create(partial, DefaultDatabasePassword, &error);
-        if (!book || !book->ExecuteScript(sql, &error)) {
+        auto book = Connection::Create(partial, NewBookKey(InitialPassword), &error);
+        if (!book || !book->ExecuteScript(sql, &error) || MigrateBook(*book, &error) != MigrationResult::Ready) {
             std::fprintf(stderr, "template: %s\n", error.description.toUtf8().constData());
             QFile::remove(partial);
             return 1;

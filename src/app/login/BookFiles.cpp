@@ -1,14 +1,29 @@
 #include "app/login/BookFiles.h"
 
+#include "core/PasswordHash.h"
 #include "core/ProgramFolder.h"
+#include "data/BookKey.h"
+#include "data/BookUnlock.h"
+#include "data/RekeyedCopy.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 namespace {
 
 const QString extension = QStringLiteral(".mdb");
+
+QString unopenedTemplate(const UnlockedBook &book, const QString &path)
+{
+    switch (book.access) {
+    case BookAccess::Failed:
+        return path + QStringLiteral("：") + book.error.description;
+    case BookAccess::WrongPassword:
+        return path + QStringLiteral(" 無法以初始密碼開啟。");
+    default:
+        return BookAccessMessage(book.access, path);
+    }
+}
 
 } // namespace
 
@@ -36,25 +51,21 @@ QString BookFileOf(const QString &name)
 
 bool CopyTemplateTo(const QString &target, QString *error)
 {
-    QFile source(ProgramFolder() + QStringLiteral("/Lumbrix_template"));
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.fileName() + QStringLiteral("：") + source.errorString();
+    const QString source = ProgramFolder() + QStringLiteral("/Lumbrix_template");
+    if (!QFileInfo(source).isFile()) {
+        *error = source + QStringLiteral("：檔案不存在");
         return false;
     }
-    QSaveFile copy(target);
-    if (!copy.open(QIODevice::WriteOnly)) {
-        *error = copy.errorString();
+    // Opening the template also brings one of the former kind up to date.
+    UnlockedBook templateBook = UnlockBook(source, InitialPassword);
+    if (templateBook.access != BookAccess::Opened) {
+        *error = unopenedTemplate(templateBook, source);
         return false;
     }
-    copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    const QByteArray content = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = source.fileName() + QStringLiteral("：") + source.errorString();
-        copy.cancelWriting();
-        return false;
-    }
-    if (copy.write(content) != content.size() || !copy.commit()) {
-        *error = copy.errorString();
+    // Re-encrypted, never copied byte for byte: every book gets its own salt.
+    StoreError failure;
+    if (!RekeyedCopy::Replace(std::move(templateBook.connection), target, NewBookKey(InitialPassword), &failure)) {
+        *error = failure.description;
         return false;
     }
     return true;

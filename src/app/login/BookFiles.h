@@ -16,7 +16,8 @@ bool IsAcceptableBookName(const QString &name);
 // The file of the book NAME in the program folder.
 QString BookFileOf(const QString &name);
 
-// Copies the template to TARGET through a temporary file that is renamed into
-// place, so that a failed copy leaves neither a half book nor a damaged old
-// one. On failure ERROR says why.
+// Makes a new book at TARGET from the template: re-encrypted under a fresh
+// salt with the initial password, written to a temporary file that is renamed
+// into place, so that a failed copy leaves neither a half book nor a damaged
+// old one. On failure ERROR says why.
 bool CopyTemplateTo(const QString &target, QString *error);

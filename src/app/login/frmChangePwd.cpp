@@ -58,14 +58,31 @@ bool frmChangePwd::oldPasswordMatches() const
     return matches;
 }
 
+void frmChangePwd::refuse()
+{
+    ShowMessage(QStringLiteral("密碼輸入錯誤，請重新輸入！"), QStringLiteral("使用者變更密碼失敗"));
+    txtOldPassword->clear();
+    txtNewPassword->clear();
+    txtConfirmNew->clear();
+    txtOldPassword->setFocus();
+}
+
 void frmChangePwd::cmdOK_Click()
 {
-    if (!oldPasswordMatches() || txtNewPassword->text() != txtConfirmNew->text()) {
-        ShowMessage(QStringLiteral("密碼輸入錯誤，請重新輸入！"), QStringLiteral("使用者變更密碼失敗"));
-        txtOldPassword->clear();
-        txtNewPassword->clear();
-        txtConfirmNew->clear();
-        txtOldPassword->setFocus();
+    if (txtNewPassword->text() != txtConfirmNew->text()) {
+        refuse();
+        return;
+    }
+    // The old password is what opens the book.
+    const BookAccess access = OpenBookWithPassword(txtOldPassword->text());
+    if (access == BookAccess::Failed)
+        return;
+    if (access == BookAccess::NotABook || access == BookAccess::TooNew) {
+        ShowMessage(BookAccessMessage(access, BookPath()), QStringLiteral("使用者變更密碼失敗"));
+        return;
+    }
+    if (access == BookAccess::WrongPassword || !oldPasswordMatches()) {
+        refuse();
         return;
     }
     QString hashed;
@@ -76,8 +93,10 @@ void frmChangePwd::cmdOK_Click()
                   QString::fromLocal8Bit(failure.what()));
         return;
     }
-    // Only the salted hash is stored, never the password itself.
-    if (!DoSQL(SqlUpdatePassword(gUserName, hashed))) {
+    // The new key and the new hash reach the book together: the hash is
+    // written into the re-keyed copy before it takes the book's place. Only
+    // the salted hash is stored, never the password itself.
+    if (!RekeyBook(txtNewPassword->text(), SqlUpdatePassword(gUserName, hashed))) {
         ShowError(QStringLiteral("cmdOK_Click()"), QStringLiteral("frmChangePwd"), AppErrorNumber,
                   QStringLiteral("使用者變更密碼失敗！"));
         return;

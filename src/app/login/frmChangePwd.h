@@ -1,5 +1,6 @@
 #pragma once
-// Changes the password of gUserName in the open book.
+// Changes the password of gUserName in the book named by gDBName, and with it
+// the key the book is locked with.
 
 #include <QDialog>
 
@@ -16,6 +17,8 @@ public:
 private:
     void cmdOK_Click();
     bool oldPasswordMatches() const;
+    // The old password is wrong or the two new entries differ.
+    void refuse();
 
     QLineEdit *txtOldPassword;
     QLineEdit *txtNewPassword;

@@ -11,6 +11,7 @@
 #include "core/Settings.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/SessionKey.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 
@@ -108,18 +109,31 @@ void frmLogin::hideFor(std::function<void()> step)
 void frmLogin::cmdLogin_Click()
 {
     gDBName = cmbDB->currentText();
+    const BookAccess access = OpenBookWithPassword(txtPassword->text());
     // A book that cannot be opened has been reported; the user may pick another.
-    if (!CreateConnection() || !checkOpenedBook())
+    if (access == BookAccess::Failed)
         return;
-    RecordSet user;
-    RunSQL(SqlUserByName(administrator), user);
-    const bool accepted = !user.AtEOF()
-        && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
-    user.Close();
-    if (accepted)
-        BackupOpenBook();
-    CloseConnection();
+    if (access == BookAccess::NotABook || access == BookAccess::TooNew) {
+        ShowMessage(BookAccessMessage(access, BookPath()), QStringLiteral("登入失敗"));
+        txtPassword->clear();
+        return;
+    }
+    if (access == BookAccess::Opened && !checkOpenedBook()) {
+        ForgetBookKey();
+        return;
+    }
+    bool accepted = false;
+    if (access == BookAccess::Opened) {
+        RecordSet user;
+        RunSQL(SqlUserByName(administrator), user);
+        accepted = !user.AtEOF() && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
+        user.Close();
+        if (accepted)
+            BackupOpenBook();
+        CloseConnection();
+    }
     if (!accepted) {
+        ForgetBookKey();
         ShowMessage(QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"), QStringLiteral("登入失敗"));
         txtPassword->clear();
         return;
@@ -140,9 +154,9 @@ void frmLogin::cmdNewDB_Click()
 
 void frmLogin::changePassword()
 {
+    // The book opens only with its password, so the password change window
+    // opens it itself once the old password is typed.
     gDBName = cmbDB->currentText();
-    if (!CreateConnection())
-        return;
     frmChangePwd window(this);
     gUserName = administrator;
     window.exec();
@@ -172,6 +186,13 @@ void frmLogin::addRestoreButton(QHBoxLayout *buttons)
 
 void frmLogin::cmdRestore_Click()
 {
+    // A backup is locked with the book's password, so it is needed to check
+    // the copy before it replaces anything.
+    if (txtPassword->text().isEmpty()) {
+        ShowMessage(QStringLiteral("請先在「密碼：」欄輸入這個帳本的密碼，再還原備份。"), restoreTitle);
+        txtPassword->setFocus();
+        return;
+    }
     // Without a book to pick, the backups of every book are offered, so a
     // book whose file is gone can come back.
     const QList<BackupFile> backups = ListBackups(cmbDB->currentText());
@@ -201,7 +222,7 @@ void frmLogin::restoreBackup(const QString &backup, const QString &book)
 {
     CloseConnection();
     QString error;
-    if (!RestoreBackup(backup, book, DatabasePassword(), &error)) {
+    if (!RestoreBackup(backup, book, txtPassword->text(), &error)) {
         ShowMessage(QStringLiteral("還原備份失敗，資料檔沒有變更。\r\n\r\n") + error, restoreTitle);
         return;
     }
@@ -217,7 +238,7 @@ bool frmLogin::checkOpenedBook()
     if (damage.isEmpty())
         return true;
     const QString book = gDBName;
-    const QString backup = NewestGoodBackup(book, DatabasePassword());
+    const QString backup = NewestGoodBackup(book, txtPassword->text());
     const QString found = QStringLiteral("資料檔「") + book + QStringLiteral("」已損壞：\r\n") + damage;
     if (backup.isEmpty()) {
         ShowMessage(found + QStringLiteral("\r\n\r\n也沒有可以還原的完好備份。"), damagedTitle);

@@ -1,12 +1,14 @@
 #include "app/login/frmNewDB.h"
 
 #include "core/MessageBox.h"
+#include "core/PasswordHash.h"
 #include "app/login/BookFiles.h"
 #include "app/login/FormParts.h"
 
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -25,8 +27,14 @@ frmNewDB::frmNewDB(QWidget *parent)
     cmdOK->setDefault(true);
     cmdOK->setEnabled(false);
 
+    lblInitialPassword = new QLabel(
+        QStringLiteral("新帳本的初始密碼為 %1，登入後請按「變更密碼」更改。").arg(InitialPassword), this);
+    lblInitialPassword->setObjectName(QStringLiteral("lblInitialPassword"));
+    lblInitialPassword->setAccessibleName(lblInitialPassword->text());
+
     auto *form = new QFormLayout;
     AddLabelledRow(form, QStringLiteral("帳戶："), txtDBName);
+    form->addRow(QString(), lblInitialPassword);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdOK);

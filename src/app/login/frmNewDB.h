@@ -1,8 +1,9 @@
 #pragma once
-// Makes a new book, a copy of the template, under the name the user types.
+// Makes a new book from the template under the name the user types.
 
 #include <QDialog>
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -17,6 +18,7 @@ private:
     void cmdOK_Click();
 
     QLineEdit *txtDBName;
+    QLabel *lblInitialPassword;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
 };

@@ -285,7 +285,8 @@ TEST_F(CommandsTest, AFailedDeletionIsReportedAndNeverCalledDone)
         CloseConnection();
         const QString book = QStringLiteral("Refusing") + QLatin1String(c.refusedTable);
         MakeBook(book);
-        gDBName = book;
+        ASSERT_TRUE(OpenBook(book));
+        CloseConnection();
         Start();
         StoreError error;
         ASSERT_TRUE(gConn->Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 "

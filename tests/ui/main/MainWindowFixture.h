@@ -27,7 +27,10 @@ protected:
         SetEndProgramHandler([this] { ++programEnded; });
         InstallProgramFiles();
         MakeBook(QStringLiteral("Home"));
-        gDBName = QStringLiteral("Home");
+        // Logged in, as the main window expects: the book's key is remembered
+        // and the window opens its own connection.
+        ASSERT_TRUE(OpenBook(QStringLiteral("Home")));
+        CloseConnection();
     }
 
     void TearDown() override
