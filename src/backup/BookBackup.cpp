@@ -7,6 +7,7 @@
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
+#include "data/modSQL.h"
 #include "data/RecordSet.h"
 #include "data/SqlText.h"
 
@@ -178,5 +179,14 @@ bool BackupOpenBookIfChanged()
     if (!gConn || !gConn->Query(QStringLiteral("SELECT total_changes() AS N"), changes, &error)
         || changes.Fields(QStringLiteral("N")).Value.toLongLong() == 0)
         return false;
+    return BackupOpenBook();
+}
+
+bool BackupOpenBookIfNewer()
+{
+    const QList<BackupFile> backups = ListBackups(gDBName);
+    if (!backups.isEmpty()
+        && QFileInfo(BookPath()).lastModified() <= QFileInfo(backups.front().path).lastModified())
+        return true;
     return BackupOpenBook();
 }

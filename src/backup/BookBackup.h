@@ -34,6 +34,8 @@ QString BackupBook(Connection &book, const QString &name, QString *error);
 // The program's backups of the open book (gConn, gDBName). A failure is
 // reported once per run and otherwise only gives false: a backup never stops
 // the program. The second only copies a book that changed since it was
-// opened.
+// opened; the third only one written since its newest backup, so that a
+// login does not copy a large book that nothing has changed.
 bool BackupOpenBook();
 bool BackupOpenBookIfChanged();
+bool BackupOpenBookIfNewer();

@@ -83,6 +83,13 @@ TEST_F(LoginBackupTest, EachLoginLeavesABackup)
     });
     EXPECT_TRUE(gLoginOK);
     EXPECT_EQ(ListBackups(QStringLiteral("Home")).size(), 2);
+
+    // Nothing has changed the book since: a second login copies nothing.
+    OnLogin([](QWidget *window) {
+        Type(window, "txtPassword", InitialPassword);
+        Click(window, "cmdLogin");
+    });
+    EXPECT_EQ(ListBackups(QStringLiteral("Home")).size(), 2);
 }
 
 TEST_F(LoginBackupTest, ChosenBackupReplacesTheBookAfterTheBookIsKept)

@@ -129,7 +129,7 @@ void frmLogin::cmdLogin_Click()
         accepted = !user.AtEOF() && VerifyPassword(user.Fields(QStringLiteral("pwd")).Value, txtPassword->text());
         user.Close();
         if (accepted)
-            BackupOpenBook();
+            BackupOpenBookIfNewer();
         CloseConnection();
     }
     if (!accepted) {
