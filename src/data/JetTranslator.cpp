@@ -464,3 +464,71 @@ Translation TranslateJet(const QString &jet)
         return {false, {}, tokens.error};
     return Translator(std::move(tokens.list)).run();
 }
+
+namespace {
+
+QString nameLookup(const QString &table, const QString &column)
+{
+    return QStringLiteral("(select Account.Name from Account where %1.%2 = Account.ID)").arg(table, column);
+}
+
+// "SELECT Account.Name, SUM(T.Amount) AS Total FROM T <join> Account ON
+// T.C = Account.ID <condition>GROUP BY Account.Name " as one sum per account
+// joined to its name; the rows without an account still fall under a null
+// name, and accounts of the same name still share one row.
+std::optional<QString> totalsByNameFirstByKey(const QString &sql)
+{
+    static const QString tail = QStringLiteral("GROUP BY Account.Name ");
+    if (!sql.endsWith(tail))
+        return std::nullopt;
+    for (const char *table : {"Expense", "Revenue"}) {
+        for (const char *column : {"AccountID", "Type"}) {
+            for (const char *join : {"LEFT OUTER JOIN", "INNER JOIN"}) {
+                const QString t = QLatin1String(table);
+                const QString c = QLatin1String(column);
+                const QString j = QLatin1String(join);
+                const QString head = QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM %1 %3 Account ON "
+                                                    "%1.%2 = Account.ID ")
+                                         .arg(t, c, j);
+                if (!sql.startsWith(head))
+                    continue;
+                const QString condition = sql.mid(head.size(), sql.size() - head.size() - tail.size());
+                if (condition.contains(QLatin1String("Account"), Qt::CaseInsensitive)
+                    || condition.contains(QLatin1String("GROUP"), Qt::CaseInsensitive))
+                    return std::nullopt;
+                return QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM (SELECT %1.%2 AS %2, "
+                                      "SUM(%1.Amount) AS Amount FROM %1 ")
+                           .arg(t, c)
+                    + condition
+                    + QStringLiteral("GROUP BY %1.%2) AS %1 %3 Account ON %1.%2 = Account.ID GROUP BY Account.Name ")
+                          .arg(t, c, j);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QString FasterForm(const QString &sqlite)
+{
+    // The list heads: each name sub-select becomes a join on the account's key.
+    static const std::pair<QString, QString> listHeads[] = {
+        {QStringLiteral("SELECT Expense.*, ") + nameLookup(QStringLiteral("Expense"), QStringLiteral("AccountID"))
+             + QStringLiteral(" as AccountName, ") + nameLookup(QStringLiteral("Expense"), QStringLiteral("Type"))
+             + QStringLiteral(" as TypeName FROM Expense "),
+         QStringLiteral("SELECT Expense.*, Named.Name as AccountName, Typed.Name as TypeName FROM Expense "
+                        "LEFT JOIN Account AS Named ON Expense.AccountID = Named.ID "
+                        "LEFT JOIN Account AS Typed ON Expense.Type = Typed.ID ")},
+        {QStringLiteral("SELECT Revenue.*, ") + nameLookup(QStringLiteral("Revenue"), QStringLiteral("AccountID"))
+             + QStringLiteral(" as AccountName FROM Revenue "),
+         QStringLiteral("SELECT Revenue.*, Named.Name as AccountName FROM Revenue "
+                        "LEFT JOIN Account AS Named ON Revenue.AccountID = Named.ID ")},
+    };
+    for (const auto &[plain, faster] : listHeads) {
+        if (sqlite.startsWith(plain) && !sqlite.contains(QLatin1String("Named"))
+            && !sqlite.contains(QLatin1String("Typed")))
+            return faster + sqlite.mid(plain.size());
+    }
+    return totalsByNameFirstByKey(sqlite).value_or(sqlite);
+}

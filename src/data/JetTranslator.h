@@ -33,3 +33,10 @@ struct JetShape {
 };
 
 JetShape ShapeOfSelect(const QString &jet);
+
+// The same statement in a form this SQLite runs faster, where one is known
+// for a statement the program builds; any other text comes back unchanged.
+// The lists look account names up by the account's key instead of a
+// sub-select per row, and the totals by account name sum each account first
+// and join the names afterwards.
+QString FasterForm(const QString &sqlite);

@@ -41,9 +41,10 @@ Runnable translated(const QString &statement)
         return {TranslateJet(statement), {}};
     auto known = shapes.constFind(shape.text);
     if (known == shapes.constEnd()) {
-        const Translation translation = TranslateJet(shape.text);
+        Translation translation = TranslateJet(shape.text);
         if (!translation.ok)
             return {TranslateJet(statement), {}};
+        translation.sql = FasterForm(translation.sql);
         if (shapes.size() >= 512)
             shapes.clear();
         known = shapes.insert(shape.text, translation);
