@@ -29,9 +29,9 @@ const MigrationStep steps[] = {
         "DROP INDEX IF EXISTS RevenueDate;\n"
         "CREATE INDEX ExpenseAccountDateAmount ON Expense (AccountID, Date, Amount);\n"
         "CREATE INDEX ExpenseCardDateAmount ON Expense (Type, Date, Amount);\n"
-        "CREATE INDEX ExpenseDateAmount ON Expense (Date, Amount);\n"
+        "CREATE INDEX ExpenseDateIDAmount ON Expense (Date, ID, Amount);\n"
         "CREATE INDEX RevenueAccountDateAmount ON Revenue (AccountID, Date, Amount);\n"
-        "CREATE INDEX RevenueDateAmount ON Revenue (Date, Amount);\n"
+        "CREATE INDEX RevenueDateIDAmount ON Revenue (Date, ID, Amount);\n"
         "ANALYZE;"},
 };
 

@@ -4,6 +4,8 @@
 #include "core/ShowError.h"
 #include "data/BookMigration.h"
 #include "data/Connection.h"
+#include "data/JetTranslator.h"
+#include "data/modSQLTableExpense.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -210,12 +212,16 @@ TEST_F(BookOpeningTest, OlderBooksGainTheSummingIndexesAndNewerOnesAreLeftAlone)
     EXPECT_EQ(columnOf(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(CurrentBookVersion())});
     EXPECT_EQ(columnOf(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name IN "
                                       "('Expense', 'Revenue') ORDER BY name")),
-              QStringList({"ExpenseAccountDateAmount", "ExpenseCardDateAmount", "ExpenseDateAmount",
-                           "RevenueAccountDateAmount", "RevenueDateAmount"}));
+              QStringList({"ExpenseAccountDateAmount", "ExpenseCardDateAmount", "ExpenseDateIDAmount",
+                           "RevenueAccountDateAmount", "RevenueDateIDAmount"}));
     const QStringList plan = columnOf(QStringLiteral(
         "EXPLAIN QUERY PLAN SELECT SUM(Expense.Amount) FROM Expense WHERE Expense.AccountID = 3 "
         "AND Expense.Date >= '2005-01-01' AND Expense.Date <= '2005-01-31'"));
     EXPECT_TRUE(plan.join(' ').contains(QStringLiteral("COVERING INDEX ExpenseAccountDateAmount"))) << plan.join(' ').toStdString();
+    // The lists come in day order straight from an index, without a sort.
+    const QStringList listPlan = columnOf(QStringLiteral("EXPLAIN QUERY PLAN ")
+                                          + FasterForm(TranslateJet(SqlExpenseListAll(QStringLiteral("Expense"))).sql));
+    EXPECT_FALSE(listPlan.join(' ').contains(QStringLiteral("TEMP B-TREE"))) << listPlan.join(' ').toStdString();
 
     StoreError error;
     ASSERT_TRUE(gConn->Execute(QStringLiteral("PRAGMA user_version = 99"), &error));

@@ -1,32 +1,53 @@
 #include "BenchRow.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
-// Linux keeps the resident high-water mark per process; writing 5 to
-// clear_refs starts it again from the current size.
-void resetPeak()
+double residentMiB()
 {
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    if (refs.open(QIODevice::WriteOnly))
-        refs.write("5");
+    std::FILE *statm = std::fopen("/proc/self/statm", "r");
+    if (!statm)
+        return 0;
+    long size = 0;
+    long resident = 0;
+    const int read = std::fscanf(statm, "%ld %ld", &size, &resident);
+    std::fclose(statm);
+    return read == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024.0) / 1024.0 : 0;
 }
 
-double peakMiB()
+// The highest resident size seen while it lives, sampled every 5 ms: the
+// kernel's own high-water mark cannot be reset everywhere.
+class PeakSampler
 {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024.0;
+public:
+    PeakSampler()
+        : sampler_([this] {
+              while (!stop_) {
+                  peak_ = std::max(peak_.load(), residentMiB());
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
     }
-    return 0;
-}
+    double Stop()
+    {
+        stop_ = true;
+        sampler_.join();
+        return std::max(peak_.load(), residentMiB());
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::atomic<double> peak_{0};
+    std::thread sampler_;
+};
 
 double median(std::vector<double> values)
 {
@@ -41,7 +62,7 @@ BenchRow Measure(const QString &operation, int rounds, const std::function<qint6
 {
     BenchRow row;
     row.operation = operation;
-    resetPeak();
+    PeakSampler peak;
     QElapsedTimer total;
     total.start();
     // A step that takes many seconds is not run again: its median would say
@@ -52,7 +73,7 @@ BenchRow Measure(const QString &operation, int rounds, const std::function<qint6
         row.rows = step();
         row.ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    row.peakMiB = peakMiB();
+    row.peakMiB = peak.Stop();
     std::fprintf(stderr, "  %s: %.1f ms\n", operation.toUtf8().constData(), median(row.ms));
     return row;
 }

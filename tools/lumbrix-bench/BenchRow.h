@@ -14,8 +14,8 @@ struct BenchRow {
 };
 
 // Runs STEP ROUNDS times (fewer once ten seconds have passed) and keeps the
-// times; STEP returns its row count.
-// The peak resident memory is reset before the first round.
+// times; STEP returns its row count. The peak resident memory is the
+// highest seen during these rounds.
 BenchRow Measure(const QString &operation, int rounds, const std::function<qint64()> &step);
 
 // The best of ROUNDS runs of the raw lower bound, in ms.

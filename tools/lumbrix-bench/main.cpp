@@ -1,7 +1,7 @@
 // Times the program on large generated books: the start-up, the login and
 // every tree click of the real main window (offscreen, 1200 x 800), each next
 // to the plain-SQLite lower bound of the same displayed result.
-//   lumbrix-bench [--million] [--rounds N]
+//   lumbrix-bench [--million] [--rounds N] [--skip TEXT]...
 // It works in a temporary program folder and touches no real book or setting.
 
 #include "BenchBook.h"
@@ -21,9 +21,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// Operations whose name holds one of these are left out (--skip).
+QStringList skipped;
 
 std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
 {
@@ -51,6 +55,8 @@ std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
 
     RawStore raw(path, BenchKey);
     for (const Operation &operation : TreeOperations(Today().year(), Today().toString(Qt::ISODate))) {
+        if (std::any_of(skipped.begin(), skipped.end(), [&](const QString &s) { return operation.name.contains(s); }))
+            continue;
         BenchRow row = Measure(operation.name, rounds, [&] { return window.Click(operation.nodeKey); });
         row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
         rows.push_back(row);
@@ -72,8 +78,10 @@ int main(int argc, char **argv)
             million = true;
         else if (argument == "--rounds" && a + 1 < argc)
             rounds = std::max(1, QByteArray(argv[++a]).toInt());
+        else if (argument == "--skip" && a + 1 < argc)
+            skipped << QString::fromLocal8Bit(argv[++a]);
         else {
-            std::fprintf(stderr, "usage: %s [--million] [--rounds N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--million] [--rounds N] [--skip TEXT]...\n", argv[0]);
             return 2;
         }
     }
