@@ -171,10 +171,8 @@ void Connection::forgetStatements()
     statements_.clear();
 }
 
-sqlite3_stmt *Connection::prepared(const QString &sql, StoreError *error)
+sqlite3_stmt *Connection::prepare(const QString &sql, StoreError *error)
 {
-    if (sqlite3_stmt *kept = statements_.value(sql))
-        return kept;
     const QByteArray text = sql.toUtf8();
     Statement statement;
     const char *tail = nullptr;
@@ -191,15 +189,28 @@ sqlite3_stmt *Connection::prepared(const QString &sql, StoreError *error)
         *error = {SQLITE_ERROR, QStringLiteral("沒有 SQL 指令")};
         return nullptr;
     }
+    return std::exchange(statement.handle, nullptr);
+}
+
+sqlite3_stmt *Connection::kept(const QString &sql, StoreError *error)
+{
+    if (sqlite3_stmt *known = statements_.value(sql))
+        return known;
+    sqlite3_stmt *fresh = prepare(sql, error);
+    if (!fresh)
+        return nullptr;
     if (statements_.size() >= keptStatements)
         forgetStatements();
-    statements_.insert(sql, statement.handle);
-    return std::exchange(statement.handle, nullptr);
+    statements_.insert(sql, fresh);
+    return fresh;
 }
 
 bool Connection::Query(const QString &sql, RecordSet &records, StoreError *error, const QVariantList &parameters)
 {
-    sqlite3_stmt *statement = prepared(sql, error);
+    // Only a text with its values taken out comes again and again (a chart's
+    // days and accounts); a one-off text is not kept.
+    Statement oneOff;
+    sqlite3_stmt *statement = parameters.isEmpty() ? (oneOff.handle = prepare(sql, error)) : kept(sql, error);
     if (!statement)
         return false;
     const Reset reset{statement};

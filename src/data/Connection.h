@@ -36,8 +36,8 @@ public:
     // Runs a script of several statements (the template maker's job).
     bool ExecuteScript(const QString &sql, StoreError *error);
     // Runs one statement; each "?" in it takes the next parameter (a text, a
-    // whole number or a double). The prepared statement is kept for the next
-    // call with the same text.
+    // whole number or a double). With parameters, the prepared statement is
+    // kept for the next call with the same text.
     bool Query(const QString &sql, RecordSet &records, StoreError *error, const QVariantList &parameters = {});
 
 private:
@@ -45,7 +45,8 @@ private:
     static std::unique_ptr<Connection> openWith(const QString &path, const QString &key, int flags,
                                                 StoreError *error);
     StoreError lastError() const;
-    sqlite3_stmt *prepared(const QString &sql, StoreError *error);
+    sqlite3_stmt *prepare(const QString &sql, StoreError *error);
+    sqlite3_stmt *kept(const QString &sql, StoreError *error);
     void forgetStatements();
     void sizePageCache(const QString &path);
 

@@ -288,11 +288,12 @@ TEST_F(RunnerTest, KeptStatementsSurviveFailuresSchemaChangesAndManyShapes)
     EXPECT_TRUE(gConn->Query(failing, records, &error, {0})) << error.description.toStdString();
     EXPECT_EQ(records.RecordCount(), 4);
     // The kept statements follow a change of the schema.
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.ID = 1", "Description"), (QList<QVariant>{"a"}));
     ASSERT_TRUE(gConn->ExecuteScript(QStringLiteral("ALTER TABLE Expense ADD COLUMN Extra TEXT"), &error));
     EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.ID = 1", "Extra"), (QList<QVariant>{QVariant()}));
     // More shapes than are kept: every one still answers.
     for (int n = 0; n < 200; ++n) {
-        const QString statement = QStringLiteral("SELECT count(*) + %1 AS N FROM Expense").arg(n);
+        const QString statement = QStringLiteral("SELECT count(*) + %1 AS N FROM Expense WHERE Expense.ID > 0").arg(n);
         ASSERT_EQ(column(statement.toUtf8().constData(), "N"), (QList<QVariant>{4 + n}));
     }
 }

@@ -11,6 +11,7 @@
 #include "ui/main/frmMain.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -46,6 +47,7 @@ bool WindowClicks::LogIn()
 {
     if (!login)
         ShowLogin();
+    login->findChild<QComboBox *>(QStringLiteral("cmbDB"))->setCurrentText(gDBName);
     login->findChild<QLineEdit *>(QStringLiteral("txtPassword"))->setText(InitialPassword);
     login->findChild<QPushButton *>(QStringLiteral("cmdLogin"))->click();
     login.reset();

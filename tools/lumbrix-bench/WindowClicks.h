@@ -16,7 +16,7 @@ public:
 
     // The login window shown with its book list; returns the books listed.
     qint64 ShowLogin();
-    // Logs in with the initial password and brings up the main window at
+    // Logs in to the book named by gDBName with the initial password and brings up the main window at
     // 1200 x 800 with the dashboard drawn, as Main does; false when refused.
     bool LogIn();
     // Selects and clicks the node, lets events run and repaints the window;
