@@ -58,7 +58,8 @@ double median(std::vector<double> values)
 
 } // namespace
 
-BenchRow Measure(const QString &operation, int rounds, const std::function<qint64()> &step)
+BenchRow Measure(const QString &operation, int rounds, const std::function<qint64()> &step,
+                 const std::function<void()> &between)
 {
     BenchRow row;
     row.operation = operation;
@@ -68,6 +69,8 @@ BenchRow Measure(const QString &operation, int rounds, const std::function<qint6
     // A step that takes many seconds is not run again: its median would say
     // nothing the first round does not.
     for (int r = 0; r < rounds && (r == 0 || total.elapsed() < 10000); ++r) {
+        if (r > 0)
+            between();
         QElapsedTimer timer;
         timer.start();
         row.rows = step();

@@ -14,9 +14,11 @@ struct BenchRow {
 };
 
 // Runs STEP ROUNDS times (fewer once ten seconds have passed) and keeps the
-// times; STEP returns its row count. The peak resident memory is the
-// highest seen during these rounds.
-BenchRow Measure(const QString &operation, int rounds, const std::function<qint64()> &step);
+// times; STEP returns its row count. BETWEEN runs untimed before each round
+// after the first. The peak resident memory is the highest seen during these
+// rounds.
+BenchRow Measure(const QString &operation, int rounds, const std::function<qint64()> &step,
+                 const std::function<void()> &between = [] {});
 
 // The best of ROUNDS runs of the raw lower bound, in ms.
 double MeasureRaw(int rounds, const std::function<void()> &step);

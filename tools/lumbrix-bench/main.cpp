@@ -57,7 +57,11 @@ std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
     for (const Operation &operation : TreeOperations(Today().year(), Today().toString(Qt::ISODate))) {
         if (std::any_of(skipped.begin(), skipped.end(), [&](const QString &s) { return operation.name.contains(s); }))
             continue;
-        BenchRow row = Measure(operation.name, rounds, [&] { return window.Click(operation.nodeKey); });
+        // A user reaches a view from another one: each further round starts
+        // from the cleared analysis node, as the first starts from the view
+        // measured before it.
+        BenchRow row = Measure(operation.name, rounds, [&] { return window.Click(operation.nodeKey); },
+                               [&] { window.Click(QStringLiteral("Analysis")); });
         row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
         rows.push_back(row);
     }
