@@ -18,6 +18,21 @@ const MigrationStep steps[] = {
     // Version 1 is the template's own schema; older books have version 0 and
     // the same tables.
     {1, ""},
+    // Sums by account, by card and by day read the amount from the index
+    // itself instead of fetching (and decrypting) a table page per row. Each
+    // new index starts with the columns of the one it replaces, so no lookup
+    // loses its index.
+    {2, "DROP INDEX IF EXISTS ExpenseAccountDate;\n"
+        "DROP INDEX IF EXISTS ExpenseCardDate;\n"
+        "DROP INDEX IF EXISTS ExpenseDate;\n"
+        "DROP INDEX IF EXISTS RevenueAccountDate;\n"
+        "DROP INDEX IF EXISTS RevenueDate;\n"
+        "CREATE INDEX ExpenseAccountDateAmount ON Expense (AccountID, Date, Amount);\n"
+        "CREATE INDEX ExpenseCardDateAmount ON Expense (Type, Date, Amount);\n"
+        "CREATE INDEX ExpenseDateIDAmount ON Expense (Date, ID, Amount);\n"
+        "CREATE INDEX RevenueAccountDateAmount ON Revenue (AccountID, Date, Amount);\n"
+        "CREATE INDEX RevenueDateIDAmount ON Revenue (Date, ID, Amount);\n"
+        "ANALYZE;"},
     // Version 3: the book keeps its own history of every change to accounts,
     // revenues and expenses, so that any of them can be undone and redone.
     {3, R"(

@@ -13,6 +13,7 @@
 #include "data/SessionKey.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -41,6 +42,34 @@ void reportUnopened(const QString &path, const StoreError &error)
               path + QStringLiteral(" 無法開啟：") + error.description);
 }
 
+// A SQLite text with its parameters.
+struct Runnable {
+    Translation translation;
+    QVariantList parameters;
+};
+
+// A chart asks the same few SELECTs with thousands of different days or
+// accounts: each shape is translated once; the connection keeps its
+// prepared statement.
+Runnable translated(const QString &statement)
+{
+    static QHash<QString, Translation> shapes;
+    JetShape shape = ShapeOfSelect(statement);
+    if (!shape.ok)
+        return {TranslateJet(statement), {}};
+    auto known = shapes.constFind(shape.text);
+    if (known == shapes.constEnd()) {
+        Translation translation = TranslateJet(shape.text);
+        if (!translation.ok)
+            return {TranslateJet(statement), {}};
+        translation.sql = FasterForm(translation.sql);
+        if (shapes.size() >= 512)
+            shapes.clear();
+        known = shapes.insert(shape.text, translation);
+    }
+    return {*known, std::move(shape.values)};
+}
+
 // Translates and runs; reports any failure from `procedure`.
 bool runOnStore(const QString &procedure, const QString &statement, RecordSet &records)
 {
@@ -48,13 +77,14 @@ bool runOnStore(const QString &procedure, const QString &statement, RecordSet &r
         ShowError(procedure, moduleName, AppErrorNumber, QStringLiteral("資料庫連線尚未開啟！"));
         return false;
     }
-    const Translation translation = TranslateJet(statement);
+    const Runnable runnable = translated(statement);
+    const Translation &translation = runnable.translation;
     if (!translation.ok) {
         ShowError(procedure, moduleName, refusedNumber, translation.error);
         return false;
     }
     StoreError error;
-    if (!gConn->Query(translation.sql, records, &error)) {
+    if (!gConn->Query(translation.sql, records, &error, runnable.parameters)) {
         ShowError(procedure, moduleName, QString::number(error.number), error.description);
         return false;
     }

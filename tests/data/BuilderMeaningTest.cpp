@@ -1,7 +1,9 @@
 #include "LumbrixTest.h"
 
 #include "data/Clock.h"
+#include "data/Connection.h"
 #include "data/DisplayPeriod.h"
+#include "data/JetTranslator.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -371,4 +373,59 @@ TEST_F(BuilderMeaningTest, BrokenPeriodsAndUnknownCatalogsAreRefused)
     EXPECT_FALSE(RunSQL(SqlExpenseListAll("Revenue"), records));
     EXPECT_FALSE(DoSQL(SqlDeleteAccountTransactions("Account", food)));
     EXPECT_TRUE(messages.shown.empty());
+}
+
+namespace {
+
+// Every cell of every row, typed as the record set gives it.
+std::vector<QVariantList> allRows(const RecordSet &records)
+{
+    std::vector<QVariantList> rows;
+    for (int row = 0; row < records.RecordCount(); ++row) {
+        QVariantList cells;
+        for (int column = 0; column < records.ColumnNames().size(); ++column)
+            cells << records.Value(row, column);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST_F(BuilderMeaningTest, FasterFormsGiveThePlainTranslationsRowsRowForRow)
+{
+    struct Mode {
+        long mode;
+        const char *p1;
+        const char *p2;
+    };
+    const Mode modes[] = {{PeriodAll, "", ""}, {PeriodYear, "2004", ""}, {PeriodMonth, "2004", "2"},
+                          {PeriodDay, "2005/01/01", ""}, {PeriodRange, "2004/02/29", "2004/12/31"}};
+    SetFixedToday(QDate(2004, 2, 29));
+    int rewritten = 0;
+    for (const Mode &mode : modes) {
+        Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
+        for (const QString &statement :
+             {SqlExpenseListAll("Expense"), SqlExpenseListAll("Creditcard"), SqlRevenueListAll(),
+              SqlExpenseTotalsByAccount(), SqlRevenueTotalsByAccount(), SqlCreditcardTotalsByCard(),
+              SqlDayExpenseByAccount("2004/2/29"), SqlDayRevenueByAccount("2004/2/29"), SqlThisWeekExpenseByAccount(),
+              SqlThisMonthRevenueByAccount(), SqlThisYearExpenseByAccount(), SqlExpenseListByAccount("Expense", food),
+              SqlExpenseMonthTotal("2004", "2"), SqlCreditcardMonthTotal("2004", "2", visa)}) {
+            SCOPED_TRACE(statement.toStdString());
+            const Translation plain = TranslateJet(statement);
+            ASSERT_TRUE(plain.ok);
+            rewritten += FasterForm(plain.sql) != plain.sql;
+            RecordSet expected;
+            StoreError error;
+            ASSERT_TRUE(gConn->Query(plain.sql, expected, &error)) << error.description.toStdString();
+            RecordSet fast;
+            ASSERT_TRUE(RunSQL(statement, fast));
+            EXPECT_EQ(fast.ColumnNames(), expected.ColumnNames());
+            EXPECT_EQ(allRows(fast), allRows(expected));
+            EXPECT_FALSE(expected.AtEOF() && mode.mode == PeriodAll);
+        }
+    }
+    // The three lists and eight totals by name took the faster form in each mode.
+    EXPECT_EQ(rewritten, 11 * 5);
+    SetFixedToday(std::nullopt);
 }

@@ -107,3 +107,37 @@ TEST(JetTranslator, SurvivesRandomTexts)
         EXPECT_TRUE(t.ok || !t.error.isEmpty()) << text.toStdString();
     }
 }
+
+TEST(JetTranslator, SelectShapesTakeOutOnlyValues)
+{
+    struct ShapeCase {
+        const char *jet;
+        const char *shape;   // empty: no shape, the text goes through as it is
+        QVariantList values;
+    };
+    const ShapeCase cases[] = {
+        {"SELECT SUM(Expense.Amount) AS T FROM Expense WHERE Expense.Date = #2005/1/2#",
+         "SELECT SUM(Expense.Amount) AS T FROM Expense WHERE Expense.Date = ?", {"2005-01-02"}},
+        {"SELECT a.x, 3 FROM a WHERE a.n = 'it''s' AND a.id = 7 AND a.v <= 2.50 AND a.w = \"q\" ORDER BY 2",
+         "SELECT a.x, 3 FROM a WHERE a.n = ? AND a.id = ? AND a.v <= ? AND a.w = ? ORDER BY 2",
+         {"it's", 7LL, 2.5, "q"}},
+        {"SELECT a.x FROM a WHERE a.d >= #2004/2/29# GROUP BY 1", "SELECT a.x FROM a WHERE a.d >= ? GROUP BY 1",
+         {"2004-02-29"}},
+        {"SELECT a.x FROM a WHERE a.y = ?", "", {}},
+        {"SELECT a.x FROM a WHERE a.d = #2005/2/30#", "", {}},
+        {"UPDATE a SET n = 'x' WHERE id = 1", "", {}},
+        {"SELECT a.x FROM a WHERE a.n = 'open", "", {}},
+    };
+    for (const ShapeCase &c : cases) {
+        const JetShape shape = ShapeOfSelect(QString::fromUtf8(c.jet));
+        EXPECT_EQ(shape.ok, *c.shape != '\0') << c.jet;
+        if (!shape.ok)
+            continue;
+        EXPECT_EQ(shape.text.toStdString(), c.shape) << c.jet;
+        EXPECT_EQ(shape.values, c.values) << c.jet;
+    }
+    // A day literal is read by hand now: the same days as before pass.
+    EXPECT_EQ(CanonicalDay(QStringLiteral("12/1/1"), true), QStringLiteral("0012-01-01"));
+    for (const char *bad : {"2005/1/1/", "/1/1", "2005//1", "20051/1/1", "2005/123/1", "2005/1/1 ", "２００５/1/1", ""})
+        EXPECT_EQ(CanonicalDay(QString::fromUtf8(bad), false), QString()) << bad;
+}

@@ -2,6 +2,10 @@
 
 #include "core/Settings.h"
 #include "core/ShowError.h"
+#include "data/BookMigration.h"
+#include "data/Connection.h"
+#include "data/JetTranslator.h"
+#include "data/modSQLTableExpense.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -210,4 +214,112 @@ TEST_F(BookOpeningTest, TheMainWindowReopensOnlyTheBookLoggedInto)
     for (const MessageRequest &shown : messages.shown)
         EXPECT_TRUE(shown.text.startsWith(QStringLiteral("錯誤函數：CreateConnection()"))) << shown.text.toStdString();
     EXPECT_FALSE(gConn);
+}
+
+namespace {
+
+QStringList columnOf(const QString &sql)
+{
+    RecordSet records;
+    StoreError error;
+    EXPECT_TRUE(gConn->Query(sql, records, &error)) << error.description.toStdString();
+    QStringList values;
+    for (int row = 0; row < records.RecordCount(); ++row)
+        values << records.Value(row, static_cast<int>(records.ColumnNames().size()) - 1).toString();
+    return values;
+}
+
+} // namespace
+
+TEST_F(BookOpeningTest, OlderBooksGainTheSummingIndexesAndNewerOnesAreLeftAlone)
+{
+    // The template is a version 0 book with the first indexes.
+    MakeAndOpenBook();
+    EXPECT_EQ(columnOf(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(CurrentBookVersion())});
+    EXPECT_EQ(columnOf(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name IN "
+                                      "('Expense', 'Revenue') ORDER BY name")),
+              QStringList({"ExpenseAccountDateAmount", "ExpenseCardDateAmount", "ExpenseDateIDAmount",
+                           "RevenueAccountDateAmount", "RevenueDateIDAmount"}));
+    const QStringList plan = columnOf(QStringLiteral(
+        "EXPLAIN QUERY PLAN SELECT SUM(Expense.Amount) FROM Expense WHERE Expense.AccountID = 3 "
+        "AND Expense.Date >= '2005-01-01' AND Expense.Date <= '2005-01-31'"));
+    EXPECT_TRUE(plan.join(' ').contains(QStringLiteral("COVERING INDEX ExpenseAccountDateAmount"))) << plan.join(' ').toStdString();
+    // The lists come in day order straight from an index, without a sort.
+    const QStringList listPlan = columnOf(QStringLiteral("EXPLAIN QUERY PLAN ")
+                                          + FasterForm(TranslateJet(SqlExpenseListAll(QStringLiteral("Expense"))).sql));
+    EXPECT_FALSE(listPlan.join(' ').contains(QStringLiteral("TEMP B-TREE"))) << listPlan.join(' ').toStdString();
+
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("PRAGMA user_version = 99"), &error));
+    CloseConnection();
+    messages.Clear();
+    EXPECT_FALSE(OpenBook(QStringLiteral("Home")));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("由較新版本的程式建立"))) << messages.shown[0].text.toStdString();
+    EXPECT_FALSE(gConn);
+}
+
+TEST_F(RunnerTest, StatementsThatDifferInValuesShareAShapeButNotTheirResults)
+{
+    // The same shape run with other days, texts and numbers, a text that
+    // holds "?" and quotes, a positional ORDER BY and a literal alone in the
+    // select list: each gives what its own text says.
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Date = #2005/10/1#", "Description"), (QList<QVariant>{"a"}));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Date = #2005/9/30#", "Description"), (QList<QVariant>{"b"}));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Amount > 0.15 AND Expense.AccountID = 1 ORDER BY 4",
+                     "Description"),
+              (QList<QVariant>{"b", "c"}));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Amount > 5 AND Expense.AccountID = 1 ORDER BY 4",
+                     "Description"),
+              (QList<QVariant>{"c"}));
+    ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                     "VALUES (1, '2006/1/1', 1, 'why? it''s \"x\"', 0, True)")));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Description = 'why? it''s \"x\"'", "Date"),
+                     (QList<QVariant>{QDate(2006, 1, 1)}));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Description LIKE '%?%'", "Amount"), (QList<QVariant>{1.0}));
+    EXPECT_EQ(column("SELECT 'x' AS Word, 7 AS Number, True AS Yes FROM Expense WHERE Expense.ID = 1", "Word"),
+              (QList<QVariant>{"x"}));
+    EXPECT_EQ(column("SELECT 'x' AS Word, 7 AS Number FROM Expense WHERE Expense.ID = 1", "Number"),
+              (QList<QVariant>{7}));
+    // Booleans, days, cents and nulls keep their types through the record set.
+    RecordSet records;
+    ASSERT_TRUE(RunSQL(QStringLiteral("SELECT Expense.*, NULL AS Nothing, Max(Expense.Date) AS MaxDate FROM Expense "
+                                      "WHERE Expense.ID = 2"),
+                       records));
+    EXPECT_EQ(records.Fields(QStringLiteral("paid")).Value, QVariant(false));
+    EXPECT_EQ(records.Fields(QStringLiteral("Date")).Value, QVariant(QDate(2005, 9, 30)));
+    EXPECT_EQ(records.Fields(QStringLiteral("MaxDate")).Value, QVariant(QDate(2005, 9, 30)));
+    EXPECT_EQ(records.Fields(QStringLiteral("Amount")).Value, QVariant(0.2));
+    EXPECT_FALSE(records.Fields(QStringLiteral("Nothing")).Value.isValid());
+    const int date = records.ColumnIndex(QStringLiteral("DATE"));
+    EXPECT_EQ(records.TypeAt(0, date), RecordSet::CellType::Day);
+    EXPECT_EQ(records.Day(0, date), QDate(2005, 9, 30).toJulianDay());
+    EXPECT_EQ(records.Text(0, records.ColumnIndex(QStringLiteral("Description"))).toByteArray(), QByteArray("b"));
+    // A text in a date column that is no day stays the text.
+    ASSERT_TRUE(DoSQL(QStringLiteral("UPDATE Expense SET Description = 'x' WHERE ID = 2")));
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("UPDATE Expense SET Date = 'someday' WHERE ID = 2"), &error));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.ID = 2", "Date"), (QList<QVariant>{"someday"}));
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
+}
+
+TEST_F(RunnerTest, KeptStatementsSurviveFailuresSchemaChangesAndManyShapes)
+{
+    StoreError error;
+    RecordSet records;
+    // A statement that fails while stepping leaves nothing half-open behind.
+    const QString failing = QStringLiteral("SELECT abs(-9223372036854775807 - ?) FROM Expense");
+    EXPECT_FALSE(gConn->Query(failing, records, &error, {1}));
+    EXPECT_FALSE(records.IsOpen());
+    EXPECT_TRUE(gConn->Query(failing, records, &error, {0})) << error.description.toStdString();
+    EXPECT_EQ(records.RecordCount(), 4);
+    // The kept statements follow a change of the schema.
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.ID = 1", "Description"), (QList<QVariant>{"a"}));
+    ASSERT_TRUE(gConn->ExecuteScript(QStringLiteral("ALTER TABLE Expense ADD COLUMN Extra TEXT"), &error));
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.ID = 1", "Extra"), (QList<QVariant>{QVariant()}));
+    // More shapes than are kept: every one still answers.
+    for (int n = 0; n < 200; ++n) {
+        const QString statement = QStringLiteral("SELECT count(*) + %1 AS N FROM Expense WHERE Expense.ID > 0").arg(n);
+        ASSERT_EQ(column(statement.toUtf8().constData(), "N"), (QList<QVariant>{4 + n}));
+    }
 }

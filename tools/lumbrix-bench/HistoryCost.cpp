@@ -73,7 +73,7 @@ double timeChanges(const QString &path, bool recording, bool waitForDisk)
 
 } // namespace
 
-std::vector<BenchRow> MeasureHistoryCost(const QString &folder)
+std::vector<HistoryCostRow> MeasureHistoryCost(const QString &folder)
 {
     const QString withHistory = folder + QStringLiteral("/HistoryOn.mdb");
     const QString without = folder + QStringLiteral("/HistoryOff.mdb");

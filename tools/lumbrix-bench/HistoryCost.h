@@ -7,7 +7,7 @@
 #include <QString>
 #include <vector>
 
-struct BenchRow {
+struct HistoryCostRow {
     QString what;
     double value = 0;
     QString unit;
@@ -15,4 +15,4 @@ struct BenchRow {
 
 // Works in FOLDER (a scratch program folder holding the template); gives no
 // rows when a book cannot be made there.
-std::vector<BenchRow> MeasureHistoryCost(const QString &folder);
+std::vector<HistoryCostRow> MeasureHistoryCost(const QString &folder);

@@ -1,118 +1,110 @@
-// Measures the store on a large book: 100,000 expenses and 20,000 revenues
-// over five years in 24 accounts. Prints one line per measured step. It makes
-// its book in a temporary program folder and touches no real one.
+// Times the program on large generated books: the start-up, the login and
+// every tree click of the real main window (offscreen, 1200 x 800), each next
+// to the plain-SQLite lower bound of the same displayed result.
+//   lumbrix-bench [--million] [--rounds N] [--skip TEXT]...
+// It works in a temporary program folder and touches no real book or setting.
 
-#include "core/BookPassword.h"
+#include "BenchBook.h"
+#include "BenchRow.h"
+#include "HistoryCost.h"
+#include "Operations.h"
+#include "RawStore.h"
+#include "WindowClicks.h"
+
+#include "core/PasswordHash.h"
 #include "core/ProgramFolder.h"
-#include "data/Connection.h"
-#include "data/DisplayPeriod.h"
+#include "core/Settings.h"
+#include "data/BookKey.h"
+#include "data/Clock.h"
 #include "data/ProgramState.h"
-#include "data/RecordSet.h"
 #include "data/modSQL.h"
-#include "data/modSQLTableExpense.h"
-#include "data/modSQLTableRevenue.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
-const char *fillBook = R"(
-BEGIN;
-INSERT INTO Account (Name, CatalogID, Budget)
-  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 24)
-  SELECT 'account ' || i, CASE WHEN i <= 4 THEN 'Revenue' WHEN i <= 20 THEN 'Expense' ELSE 'Creditcard' END, 1000
-  FROM n;
-INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid)
-  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 100000)
-  SELECT 5 + i % 16, date('2001-01-01', '+' || (i % 1826) || ' days'), (i % 977) + 0.25,
-         'expense ' || i, CASE WHEN i % 3 = 0 THEN 21 + i % 4 ELSE 0 END, i % 2
-  FROM n;
-INSERT INTO Revenue (AccountID, Date, Amount, Description)
-  WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
-  SELECT 1 + i % 4, date('2001-01-01', '+' || (i % 1826) || ' days'), (i % 5000) + 0.5, 'revenue ' || i
-  FROM n;
-COMMIT;
-)";
+// Operations whose name holds one of these are left out (--skip).
+QStringList skipped;
 
-void measure(const char *what, const std::function<int()> &step)
+std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const int rows = step();
-    std::printf("%-48s %8.1f ms  (%d rows)\n", what, timer.nsecsElapsed() / 1e6, rows);
-}
-
-int rowsOf(const QString &statement)
-{
-    RecordSet records;
-    if (!RunSQL(statement, records))
+    const QString path = ProgramFolder() + QLatin1Char('/') + name + QStringLiteral(".mdb");
+    std::fprintf(stderr, "making %s (%d transactions)...\n", name.toUtf8().constData(), 120000 * scale);
+    QElapsedTimer making;
+    making.start();
+    if (!MakeBenchBook(path, scale))
         std::exit(1);
-    return records.RecordCount();
+    std::fprintf(stderr, "made in %.1f s\n", making.nsecsElapsed() / 1e9);
+    UseBenchBook(name);
+
+    std::vector<BenchRow> rows;
+    WindowClicks window;
+    rows.push_back(Measure(QStringLiteral("start-up (login window shown)"), rounds, [&] { return window.ShowLogin(); }));
+    BenchRow login = Measure(QStringLiteral("login to usable main window"), rounds, [&] {
+        window.Close();
+        return window.LogIn() ? 1 : 0;
+    });
+    login.rawMs = MeasureRaw(rounds, [&] {
+        RawLogin(path, BookKey(InitialPassword, BookSalt(path)));
+        VerifyPassword(HashPassword(InitialPassword), InitialPassword);
+    });
+    rows.push_back(login);
+
+    RawStore raw(path, BenchBookKey(path));
+    for (const Operation &operation : TreeOperations(Today().year(), Today().toString(Qt::ISODate))) {
+        if (std::any_of(skipped.begin(), skipped.end(), [&](const QString &s) { return operation.name.contains(s); }))
+            continue;
+        // A user reaches a view from another one: each further round starts
+        // from the cleared analysis node, as the first starts from the view
+        // measured before it.
+        BenchRow row = Measure(operation.name, rounds, [&] { return window.Click(operation.nodeKey); },
+                               [&] { window.Click(QStringLiteral("Analysis")); });
+        row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    bool million = false;
+    int rounds = 5;
+    for (int a = 1; a < argc; ++a) {
+        const QByteArray argument(argv[a]);
+        if (argument == "--million")
+            million = true;
+        else if (argument == "--rounds" && a + 1 < argc)
+            rounds = std::max(1, QByteArray(argv[++a]).toInt());
+        else if (argument == "--skip" && a + 1 < argc)
+            skipped << QString::fromLocal8Bit(argv[++a]);
+        else {
+            std::fprintf(stderr, "usage: %s [--million] [--rounds N] [--skip TEXT]...\n", argv[0]);
+            return 2;
+        }
+    }
     QTemporaryDir folder;
     qputenv("LUMBRIX_HOME", folder.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Lumbrix"));
     gAppTitle = QStringLiteral("Lumbrix");
-    gDBName = QStringLiteral("Large");
-    QString reason;
-    const std::optional<QString> password = ReadBookPassword(&reason);
-    if (!password) {
-        std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
-        return 1;
-    }
-    if (!QFile::copy(ShareFolder() + QStringLiteral("/Lumbrix_template"), BookPath())) {
-        std::fprintf(stderr, "no template under %s\n", ShareFolder().toLocal8Bit().constData());
-        return 1;
-    }
-    {
-        if (OpenBookWithPassword(*password) != BookAccess::Opened) {
-            std::fprintf(stderr, "the book, made from the template, opens only with the initial password\n");
-            return 1;
-        }
-        StoreError error;
-        if (!gConn->ExecuteScript(QString::fromUtf8(fillBook), &error)) {
-            std::fprintf(stderr, "%s\n", error.description.toUtf8().constData());
-            return 1;
-        }
-        CloseConnection();
-    }
-    measure("open the book (key derivation)",
-            [&] { return OpenBookWithPassword(*password) == BookAccess::Opened ? 1 : 0; });
-    measure("list all expenses, all dates", [] { return rowsOf(SqlExpenseListAll(QStringLiteral("Expense"))); });
-    measure("list one expense account, all dates",
-            [] { return rowsOf(SqlExpenseListByAccount(QStringLiteral("Expense"), QStringLiteral("7"))); });
-    measure("list all card charges, all dates", [] { return rowsOf(SqlExpenseListAll(QStringLiteral("Creditcard"))); });
-    measure("240 account month totals (20 accounts x 12)", [] {
-        int rows = 0;
-        for (int account = 5; account <= 24; ++account)
-            for (int month = 1; month <= 12; ++month)
-                rows += rowsOf(account <= 20
-                                   ? SqlExpenseAccountMonthTotal(QStringLiteral("2004"), QString::number(month),
-                                                                 QString::number(account))
-                                   : SqlCreditcardMonthTotal(QStringLiteral("2004"), QString::number(month),
-                                                             QString::number(account)));
-        return rows;
-    });
-    measure("expense totals by account name, all dates", [] { return rowsOf(SqlExpenseTotalsByAccount()); });
-    measure("366 day totals of both tables (a year's line)", [] {
-        int rows = 0;
-        for (QDate day(2004, 1, 1); day.year() == 2004; day = day.addDays(1))
-            rows += rowsOf(SqlDayExpenseTotal(SlashDay(day))) + rowsOf(SqlDayRevenueTotal(SlashDay(day)));
-        return rows;
-    });
-    PeriodMode = PeriodYear;
-    Parameter1 = QStringLiteral("2004");
-    measure("list all expenses of one year", [] { return rowsOf(SqlExpenseListAll(QStringLiteral("Expense"))); });
-    CloseConnection();
+    InstallProgramFiles();
+
+    PrintTable(QStringLiteral("100k book: 100,000 expenses, 20,000 revenues (ms, medians of %1)").arg(rounds),
+               runBook(QStringLiteral("Bench100k"), 1, rounds));
+    if (million)
+        PrintTable(QStringLiteral("1M book: 1,000,000 expenses, 200,000 revenues (ms, medians of %1)").arg(rounds),
+                   runBook(QStringLiteral("Bench1M"), 10, std::min(rounds, 3)));
+    std::printf("\nThe book's history, on a book of 100,000 changes\n");
+    for (const HistoryCostRow &row : MeasureHistoryCost(folder.path()))
+        std::printf("%-48s %10.3f %s\n", row.what.toUtf8().constData(), row.value, row.unit.toUtf8().constData());
     return 0;
 }
