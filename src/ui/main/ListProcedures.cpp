@@ -12,83 +12,54 @@
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>
-#include <cmath>
 #include <vector>
 
 namespace {
 
 const QString Module = QStringLiteral("frmMain");
 
-// What one cell after the date and the amount holds.
-enum class Cell {
-    Description,
-    AccountName,
-    TypeName,
-    Payment,        // "現金" for cash, else the card's name
-    CardPaidState,  // paid state, only for an expense charged to a card
-    PaidState,      // paid state whenever Paid is known
-};
-
 struct ListProcedure {
     const char *procedure;
     const char *failure;
     QString (*statement)(const QString &key, const QString &parentKey);
-    std::vector<Cell> cells;   // columns 2 and up, in order
-    bool cardTotals;           // "未繳款金額" before "總刷卡金額" instead of "總金額"
+    ListLayout layout;
 };
 
 const ListProcedure RevenueAll{
     "ListRevenueAll()", "取得所有收入交易資料失敗！",
     [](const QString &, const QString &) { return SqlRevenueListAll(); },
-    {Cell::Description, Cell::AccountName}, false};
+    {{ListCell::Description, ListCell::AccountName}, false}};
 
 const ListProcedure RevenueAccount{
     "ListRevenueAccount()", "取得收入交易資料失敗！",
     [](const QString &key, const QString &parent) { return SqlRevenueListByAccount(AccountIdOf(key, parent)); },
-    {Cell::Description}, false};
+    {{ListCell::Description}, false}};
 
 const ListProcedure ExpenseAll{
     "ListExpenseAll()", "取得所有支出交易資料失敗！",
     [](const QString &key, const QString &) { return SqlExpenseListAll(key); },
-    {Cell::Description, Cell::AccountName, Cell::Payment, Cell::CardPaidState}, false};
+    {{ListCell::Description, ListCell::AccountName, ListCell::Payment, ListCell::CardPaidState}, false}};
 
 const ListProcedure ExpenseAccount{
     "ListExpenseAccount()", "取得支出交易資料失敗！",
     [](const QString &key, const QString &parent) { return SqlExpenseListByAccount(parent, AccountIdOf(key, parent)); },
-    {Cell::Description, Cell::Payment, Cell::CardPaidState}, false};
+    {{ListCell::Description, ListCell::Payment, ListCell::CardPaidState}, false}};
 
 const ListProcedure CreditcardAll{
     "ListCreditcardAll()", "取得所有信用卡交易資料失敗！",
     [](const QString &key, const QString &) { return SqlExpenseListAll(key); },
-    {Cell::Description, Cell::TypeName, Cell::AccountName, Cell::PaidState}, true};
+    {{ListCell::Description, ListCell::TypeName, ListCell::AccountName, ListCell::PaidState}, true}};
 
 const ListProcedure CreditcardAccount{
     "ListCreditcardAccount()", "取得信用卡交易資料失敗！",
     [](const QString &key, const QString &parent) {
         return SqlExpenseListByAccount(QStringLiteral("Creditcard"), AccountIdOf(key, parent));
     },
-    {Cell::Description, Cell::AccountName, Cell::PaidState}, true};
+    {{ListCell::Description, ListCell::AccountName, ListCell::PaidState}, true}};
 
 QString text(const QVariant &value)
 {
     return value.isValid() ? value.toString() : QString();
-}
-
-// The total adds each amount as a whole number, as an integer conversion
-// rounds it.
-qint64 wholeAmount(double amount)
-{
-    return NearestWhole(amount);
-}
-
-ListRow totalRow(const QString &caption, double amount, bool red)
-{
-    ListRow row;
-    row.tag = QStringLiteral("Total");
-    row.cells = {caption, FormatAmount(amount)};
-    row.bold = true;
-    row.redMask = red ? 0b10u : 0u;
-    return row;
 }
 
 // Positions of the columns a list reads, found once per statement rather
@@ -116,20 +87,71 @@ struct FieldPositions {
     int id, date, amount, description, accountName, typeName, type, paid;
 };
 
-QVariant valueAt(const std::vector<Field> &row, int position)
+const QVariant nullValue;
+
+const QVariant &valueAt(const std::vector<Field> &row, int position)
 {
-    return position < 0 || static_cast<size_t>(position) >= row.size() ? QVariant()
+    return position < 0 || static_cast<size_t>(position) >= row.size() ? nullValue
                                                                        : row[static_cast<size_t>(position)].Value;
 }
 
-QString dateText(const QVariant &value)
+// The text a value holds, without a copy when it is one already; null for
+// a null value.
+const QString *textOf(const QVariant &value, QString &scratch)
 {
     if (!value.isValid())
-        return {};
-    const QDate date = value.toDate();
-    const QChar zero(QLatin1Char('0'));
-    return QStringLiteral("%1/%2/%3").arg(date.year(), 4, 10, zero).arg(date.month(), 2, 10, zero)
-        .arg(date.day(), 2, 10, zero);
+        return nullptr;
+    if (value.typeId() == QMetaType::QString)
+        return static_cast<const QString *>(value.constData());
+    scratch = value.toString();
+    return &scratch;
+}
+
+// Type "0" is cash; tested without making a text of every number.
+bool isCash(const QVariant &type)
+{
+    if (type.typeId() == QMetaType::LongLong || type.typeId() == QMetaType::Int)
+        return type.toLongLong() == 0;
+    return type.toString() == QLatin1String("0");
+}
+
+// The one place that reads a list's record set: everything a list shows,
+// kept compact, so that the record set can be let go right after.
+ListEntries readEntries(const RecordSet &records)
+{
+    const FieldPositions at(records);
+    ListEntries entries;
+    const int count = records.RecordCount();
+    entries.Reserve(static_cast<size_t>(count));
+    QString description;
+    QString accountName;
+    QString typeName;
+    for (int index = 0; index < count; ++index) {
+        const std::vector<Field> &fields = records.Row(index);
+        ListEntry entry;
+        entry.id = valueAt(fields, at.id).toLongLong();
+        const QVariant &date = valueAt(fields, at.date);
+        if (date.isValid()) {
+            entry.flags |= ListEntry::HasDate;
+            entry.day = static_cast<qint32>(date.toDate().toJulianDay());
+        }
+        const QVariant &amount = valueAt(fields, at.amount);
+        if (amount.isValid()) {
+            entry.flags |= ListEntry::HasAmount;
+            entry.amount = amount.toDouble();
+        }
+        const QVariant &type = valueAt(fields, at.type);
+        if (type.isValid())
+            entry.flags |= isCash(type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
+        const QVariant &paid = valueAt(fields, at.paid);
+        if (paid.isValid())
+            entry.flags |= paid.toBool() ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
+        const QString *text = textOf(valueAt(fields, at.description), description);
+        entries.Add(entry, text ? QStringView(*text) : QStringView(),
+                    textOf(valueAt(fields, at.accountName), accountName),
+                    textOf(valueAt(fields, at.typeName), typeName));
+    }
+    return entries;
 }
 
 bool fill(const ListProcedure &procedure, TransactionListModel &list,
@@ -142,70 +164,9 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
         EndProgram();
         return false;
     }
-    const FieldPositions at(records);
-    qint64 sum = 0;
-    double unpaid = 0;
-    std::vector<ListRow> rows;
-    rows.reserve(static_cast<size_t>(records.RecordCount()) + 2);
-    for (int index = 0; index < records.RecordCount(); ++index) {
-        const std::vector<Field> &fields = records.Row(index);
-        ListRow row;
-        row.cells.reserve(2 + static_cast<qsizetype>(procedure.cells.size()));
-        row.tag = text(valueAt(fields, at.id));
-        row.cells << dateText(valueAt(fields, at.date));
-        const QVariant amount = valueAt(fields, at.amount);
-        row.cells << QString();
-        if (amount.isValid()) {
-            row.cells[1] = FormatAmount(amount.toDouble());
-            sum += wholeAmount(amount.toDouble());
-        }
-        const QVariant type = valueAt(fields, at.type);
-        const QVariant paid = valueAt(fields, at.paid);
-        const bool cash = text(type) == QLatin1String("0");
-        for (const Cell cell : procedure.cells) {
-            QString value;
-            bool paidState = false;
-            switch (cell) {
-            case Cell::Description:
-                value = text(valueAt(fields, at.description));
-                break;
-            case Cell::AccountName:
-                value = text(valueAt(fields, at.accountName));
-                break;
-            case Cell::TypeName:
-                value = text(valueAt(fields, at.typeName));
-                break;
-            case Cell::Payment:
-                if (type.isValid())
-                    value = cash ? QStringLiteral("現金") : text(valueAt(fields, at.typeName));
-                break;
-            case Cell::CardPaidState:
-                paidState = type.isValid() && !cash && paid.isValid();
-                break;
-            case Cell::PaidState:
-                paidState = paid.isValid();
-                break;
-            }
-            if (paidState) {
-                value = paid.toBool() ? QStringLiteral("已繳") : QStringLiteral("未繳");
-                if (!paid.toBool()) {
-                    row.redMask = (1u << (row.cells.size() + 1)) - 1;
-                    if (procedure.cardTotals && amount.isValid())
-                        unpaid += amount.toDouble();
-                }
-            }
-            row.cells << value;
-        }
-        rows.push_back(std::move(row));
-    }
+    ListEntries entries = readEntries(records);
     records.Close();
-    if (procedure.cardTotals) {
-        rows.push_back(totalRow(QStringLiteral("未繳款金額"), unpaid, true));
-        rows.push_back(totalRow(QStringLiteral("總刷卡金額"), static_cast<double>(sum), false));
-    } else {
-        rows.push_back(totalRow(QStringLiteral("總金額"), static_cast<double>(sum), false));
-    }
-    list.SetRows(std::move(rows));
+    list.SetRows(procedure.layout, std::move(entries));
     return true;
 }
 
@@ -221,6 +182,7 @@ bool InitColumnHeader(TransactionListModel &list, const QString &key, const QStr
         tag = key;
     }
     list.SetListTag(tag);
+    list.SetListKind(viewID);
     RecordSet records;
     if (!RunSQL(SqlColumnHeaders(viewID), records)) {
         ShowError(QStringLiteral("InitColumnHeader()"), Module, AppErrorNumber,
