@@ -18,6 +18,21 @@ const MigrationStep steps[] = {
     // Version 1 is the template's own schema; older books have version 0 and
     // the same tables.
     {1, ""},
+    // Sums by account, by card and by day read the amount from the index
+    // itself instead of fetching (and decrypting) a table page per row. Each
+    // new index starts with the columns of the one it replaces, so no lookup
+    // loses its index.
+    {2, "DROP INDEX IF EXISTS ExpenseAccountDate;\n"
+        "DROP INDEX IF EXISTS ExpenseCardDate;\n"
+        "DROP INDEX IF EXISTS ExpenseDate;\n"
+        "DROP INDEX IF EXISTS RevenueAccountDate;\n"
+        "DROP INDEX IF EXISTS RevenueDate;\n"
+        "CREATE INDEX ExpenseAccountDateAmount ON Expense (AccountID, Date, Amount);\n"
+        "CREATE INDEX ExpenseCardDateAmount ON Expense (Type, Date, Amount);\n"
+        "CREATE INDEX ExpenseDateAmount ON Expense (Date, Amount);\n"
+        "CREATE INDEX RevenueAccountDateAmount ON Revenue (AccountID, Date, Amount);\n"
+        "CREATE INDEX RevenueDateAmount ON Revenue (Date, Amount);\n"
+        "ANALYZE;"},
 };
 
 int bookVersion(Connection &book, StoreError *error)

@@ -1,7 +1,6 @@
 #include "data/JetTranslator.h"
 
 #include <QDate>
-#include <QRegularExpression>
 #include <QSet>
 #include <optional>
 #include <vector>
@@ -357,6 +356,31 @@ private:
     QString error_;
 };
 
+// A number compared with a column: the only place where a literal and a
+// bound value of the same type mean the same (after ORDER BY or GROUP BY a
+// number names a column).
+bool isComparison(const Token &token)
+{
+    if (token.kind != Kind::Symbol)
+        return false;
+    for (const char *symbol : {"=", "<>", "<", ">", "<=", ">=", "!="}) {
+        if (token.text == QLatin1String(symbol))
+            return true;
+    }
+    return false;
+}
+
+QVariant numberValue(const QString &text)
+{
+    bool ok = false;
+    if (!text.contains(QLatin1Char('.'))) {
+        const qlonglong whole = text.toLongLong(&ok);
+        return ok ? QVariant(whole) : QVariant();
+    }
+    const double real = text.toDouble(&ok);
+    return ok ? QVariant(real) : QVariant();
+}
+
 int monthEndByRule(int year, int month)
 {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -367,22 +391,70 @@ int monthEndByRule(int year, int month)
 
 QString CanonicalDay(const QString &yearMonthDay, bool calendarOnly)
 {
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,4})/([0-9]{1,2})/([0-9]{1,2})$"));
-    const QRegularExpressionMatch match = form.match(yearMonthDay);
-    if (!match.hasMatch())
-        return {};
-    const int year = match.captured(1).toInt();
-    const int month = match.captured(2).toInt();
-    const int day = match.captured(3).toInt();
-    if (year < 1 || month < 1 || month > 12 || day < 1)
+    // Read by hand rather than by pattern: a line chart sends a day literal
+    // for every day of thirty years.
+    int parts[3] = {0, 0, 0};
+    const int widest[3] = {4, 2, 2};
+    int part = 0;
+    int digits = 0;
+    for (const QChar c : yearMonthDay) {
+        if (c == QLatin1Char('/') && part < 2 && digits > 0) {
+            ++part;
+            digits = 0;
+        } else if (c >= QLatin1Char('0') && c <= QLatin1Char('9') && digits < widest[part]) {
+            parts[part] = parts[part] * 10 + (c.unicode() - '0');
+            ++digits;
+        } else {
+            return {};
+        }
+    }
+    const int year = parts[0];
+    const int month = parts[1];
+    const int day = parts[2];
+    if (part != 2 || digits == 0 || year < 1 || month < 1 || month > 12 || day < 1)
         return {};
     const int last = calendarOnly ? QDate(year, month, 1).daysInMonth() : monthEndByRule(year, month);
     if (day > last)
         return {};
-    return QStringLiteral("%1-%2-%3")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'));
+    const char text[] = {char('0' + year / 1000), char('0' + year / 100 % 10), char('0' + year / 10 % 10),
+                         char('0' + year % 10), '-', char('0' + month / 10), char('0' + month % 10), '-',
+                         char('0' + day / 10), char('0' + day % 10)};
+    return QString::fromLatin1(text, sizeof text);
+}
+
+JetShape ShapeOfSelect(const QString &jet)
+{
+    Tokens tokens = tokenize(jet);
+    JetShape shape;
+    if (!tokens.error.isEmpty())
+        return shape;
+    const Token *previous = nullptr;
+    for (Token &token : tokens.list) {
+        if (isSymbol(token, "?"))
+            return {};
+        QVariant value;
+        if (token.kind == Kind::String) {
+            value = unquoted(token.text);
+        } else if (token.kind == Kind::DateLiteral) {
+            const QString day = CanonicalDay(token.text.mid(1, token.text.size() - 2), false);
+            if (day.isEmpty())
+                return {};
+            value = day;
+        } else if (token.kind == Kind::Number && previous && isComparison(*previous)) {
+            value = numberValue(token.text);
+        }
+        if (token.kind != Kind::Space)
+            previous = &token;
+        if (value.isValid()) {
+            shape.values << value;
+            token = {Kind::Symbol, QStringLiteral("?")};
+        }
+        shape.text += token.text;
+    }
+    if (tokens.list.empty() || !isWord(tokens.list.front(), "SELECT"))
+        return {};
+    shape.ok = true;
+    return shape;
 }
 
 Translation TranslateJet(const QString &jet)

@@ -4,6 +4,7 @@
 // syntax: a "#" or "True" inside a quoted text stays text.
 
 #include <QString>
+#include <QVariantList>
 
 struct Translation {
     bool ok = false;
@@ -19,3 +20,16 @@ Translation TranslateJet(const QString &jet);
 // year divisible by 4 as the program's month-end rule has it; such a text
 // only ever bounds a range and compares correctly as text.
 QString CanonicalDay(const QString &yearMonthDay, bool calendarOnly);
+
+// A SELECT with its quoted texts, day literals and compared numbers taken out
+// as "?" parameters (days in the stored form): statements that differ only in
+// such values share one shape, translated and prepared once. Not ok for
+// anything else, or when the text already holds a "?"; such a statement goes
+// through TranslateJet as it is.
+struct JetShape {
+    bool ok = false;
+    QString text;
+    QVariantList values;
+};
+
+JetShape ShapeOfSelect(const QString &jet);

@@ -3,12 +3,14 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/ShowError.h"
+#include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/JetTranslator.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -22,6 +24,33 @@ QString firstWord(const QString &statement)
 // Number text for refusals that come from the runner rather than SQLite.
 const QString refusedNumber = QStringLiteral("1");
 
+// A SQLite text with its parameters.
+struct Runnable {
+    Translation translation;
+    QVariantList parameters;
+};
+
+// A chart asks the same few SELECTs with thousands of different days or
+// accounts: each shape is translated once; the connection keeps its
+// prepared statement.
+Runnable translated(const QString &statement)
+{
+    static QHash<QString, Translation> shapes;
+    JetShape shape = ShapeOfSelect(statement);
+    if (!shape.ok)
+        return {TranslateJet(statement), {}};
+    auto known = shapes.constFind(shape.text);
+    if (known == shapes.constEnd()) {
+        const Translation translation = TranslateJet(shape.text);
+        if (!translation.ok)
+            return {TranslateJet(statement), {}};
+        if (shapes.size() >= 512)
+            shapes.clear();
+        known = shapes.insert(shape.text, translation);
+    }
+    return {*known, std::move(shape.values)};
+}
+
 // Translates and runs; reports any failure from `procedure`.
 bool runOnStore(const QString &procedure, const QString &statement, RecordSet &records)
 {
@@ -29,17 +58,39 @@ bool runOnStore(const QString &procedure, const QString &statement, RecordSet &r
         ShowError(procedure, moduleName, AppErrorNumber, QStringLiteral("資料庫連線尚未開啟！"));
         return false;
     }
-    const Translation translation = TranslateJet(statement);
+    const Runnable runnable = translated(statement);
+    const Translation &translation = runnable.translation;
     if (!translation.ok) {
         ShowError(procedure, moduleName, refusedNumber, translation.error);
         return false;
     }
     StoreError error;
-    if (!gConn->Query(translation.sql, records, &error)) {
+    if (!gConn->Query(translation.sql, records, &error, runnable.parameters)) {
         ShowError(procedure, moduleName, QString::number(error.number), error.description);
         return false;
     }
     return true;
+}
+
+// Brings an older book to the program's schema before anything reads it; a
+// book from a newer program is refused rather than misread.
+bool upgradeBook(const QString &path)
+{
+    StoreError error;
+    switch (MigrateBook(*gConn, &error)) {
+    case MigrationResult::Ready:
+        return true;
+    case MigrationResult::TooNew:
+        ShowError(QStringLiteral("CreateConnection()"), moduleName, AppErrorNumber,
+                  path + QStringLiteral(" 由較新版本的程式建立，請更新程式後再開啟。"));
+        break;
+    case MigrationResult::Failed:
+        ShowError(QStringLiteral("CreateConnection()"), moduleName, QString::number(error.number),
+                  path + QStringLiteral(" ") + error.description);
+        break;
+    }
+    gConn.reset();
+    return false;
 }
 
 } // namespace
@@ -72,7 +123,7 @@ bool CreateConnection()
                       + error.description + QStringLiteral("）"));
         return false;
     }
-    return true;
+    return upgradeBook(path);
 }
 
 void CloseConnection()
