@@ -3,12 +3,16 @@
 #include <QDate>
 #include <cmath>
 
-void ListEntries::Add(ListEntry entry, QStringView description, const QString *accountName,
-                      const QString *typeName)
+void ListEntries::Add(ListEntry entry, QByteArrayView description, std::optional<QByteArrayView> accountName,
+                      std::optional<QByteArrayView> typeName)
 {
-    entry.descriptionStart = static_cast<quint32>(descriptions_.size());
-    entry.descriptionLength = static_cast<quint32>(description.size());
-    descriptions_.append(description);
+    // Decoded straight into the pool: no string of its own per row.
+    const qsizetype start = descriptions_.size();
+    descriptions_.resize(start + description.size());
+    QChar *end = decoder_.appendToBuffer(descriptions_.data() + start, description);
+    descriptions_.truncate(end - descriptions_.constData());
+    entry.descriptionStart = static_cast<quint32>(start);
+    entry.descriptionLength = static_cast<quint32>(descriptions_.size() - start);
     entry.account = nameIndex(accountName);
     entry.card = nameIndex(typeName);
     entries_.push_back(entry);
@@ -19,16 +23,18 @@ QStringView ListEntries::Description(const ListEntry &entry) const
     return QStringView(descriptions_).mid(entry.descriptionStart, entry.descriptionLength);
 }
 
-qint32 ListEntries::nameIndex(const QString *name)
+qint32 ListEntries::nameIndex(std::optional<QByteArrayView> name)
 {
     if (!name)
         return ListEntry::NoName;
-    const auto found = nameIndexes_.constFind(*name);
-    if (found != nameIndexes_.constEnd())
-        return *found;
+    // Looked up by the row's own bytes; a copy is kept only of a new name.
+    const std::string_view bytes(name->data(), static_cast<size_t>(name->size()));
+    const auto found = nameIndexes_.find(bytes);
+    if (found != nameIndexes_.end())
+        return found->second;
     const auto index = static_cast<qint32>(names_.size());
-    names_.append(*name);
-    nameIndexes_.insert(*name, index);
+    names_.append(QString::fromUtf8(*name));
+    nameIndexes_.emplace(nameBytes_.emplace_back(bytes), index);
     return index;
 }
 

@@ -5,10 +5,16 @@
 // cell is painted, read or searched, so a book of a million transactions is
 // listed without a string per cell.
 
-#include <QHash>
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What a cell after the date (column 0) and the amount (column 1) shows.
@@ -56,9 +62,19 @@ constexpr int DateTextCapacity = 16;
 class ListEntries
 {
 public:
+    // Moved, never copied: the name look-up points into the entries' own
+    // storage.
+    ListEntries() = default;
+    ListEntries(ListEntries &&) = default;
+    ListEntries &operator=(ListEntries &&) = default;
+    ListEntries(const ListEntries &) = delete;
+    ListEntries &operator=(const ListEntries &) = delete;
+
     void Reserve(size_t rows) { entries_.reserve(rows); }
-    // Stores ENTRY with its DESCRIPTION and the two names (null when absent).
-    void Add(ListEntry entry, QStringView description, const QString *accountName, const QString *typeName);
+    // Stores ENTRY with its DESCRIPTION and the two names (none when absent),
+    // each given as UTF-8.
+    void Add(ListEntry entry, QByteArrayView description, std::optional<QByteArrayView> accountName,
+             std::optional<QByteArrayView> typeName);
 
     size_t Size() const { return entries_.size(); }
     const ListEntry &At(size_t index) const { return entries_[index]; }
@@ -67,12 +83,14 @@ public:
     QString Name(qint32 index) const { return index == ListEntry::NoName ? QString() : names_.at(index); }
 
 private:
-    qint32 nameIndex(const QString *name);
+    qint32 nameIndex(std::optional<QByteArrayView> name);
 
     std::vector<ListEntry> entries_;
     QString descriptions_;
     QStringList names_;
-    QHash<QString, qint32> nameIndexes_;
+    std::deque<std::string> nameBytes_;   // each name's UTF-8, at a fixed place
+    std::unordered_map<std::string_view, qint32> nameIndexes_;
+    QStringDecoder decoder_{QStringConverter::Utf8};
 };
 
 // Writes the day as the lists show it, "yyyy/mm/dd", into OUT (at least

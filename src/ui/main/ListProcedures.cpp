@@ -12,6 +12,7 @@
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -66,54 +67,79 @@ QString text(const QVariant &value)
 // than by name on every row: a large book lists a hundred thousand rows.
 struct FieldPositions {
     explicit FieldPositions(const RecordSet &records)
+        : id(records.ColumnIndex(QStringLiteral("Id"))), date(records.ColumnIndex(QStringLiteral("Date"))),
+          amount(records.ColumnIndex(QStringLiteral("Amount"))),
+          description(records.ColumnIndex(QStringLiteral("Description"))),
+          accountName(records.ColumnIndex(QStringLiteral("AccountName"))),
+          typeName(records.ColumnIndex(QStringLiteral("TypeName"))), type(records.ColumnIndex(QStringLiteral("Type"))),
+          paid(records.ColumnIndex(QStringLiteral("Paid")))
     {
-        const QStringList &names = records.ColumnNames();
-        const auto find = [&names](const char *name) {
-            for (qsizetype at = 0; at < names.size(); ++at) {
-                if (names.at(at).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                    return static_cast<int>(at);
-            }
-            return -1;
-        };
-        id = find("Id");
-        date = find("Date");
-        amount = find("Amount");
-        description = find("Description");
-        accountName = find("AccountName");
-        typeName = find("TypeName");
-        type = find("Type");
-        paid = find("Paid");
     }
     int id, date, amount, description, accountName, typeName, type, paid;
 };
 
-const QVariant nullValue;
-
-const QVariant &valueAt(const std::vector<Field> &row, int position)
+// One row's cells, read through the record set's typed accessors so that no
+// value of a large list passes through a QVariant or a QString of its own.
+class RowReader
 {
-    return position < 0 || static_cast<size_t>(position) >= row.size() ? nullValue
-                                                                       : row[static_cast<size_t>(position)].Value;
-}
+public:
+    RowReader(const RecordSet &records, int row) : records_(records), row_(row) {}
 
-// The text a value holds, without a copy when it is one already; null for
-// a null value.
-const QString *textOf(const QVariant &value, QString &scratch)
-{
-    if (!value.isValid())
-        return nullptr;
-    if (value.typeId() == QMetaType::QString)
-        return static_cast<const QString *>(value.constData());
-    scratch = value.toString();
-    return &scratch;
-}
+    bool isNull(int column) const { return column < 0 || type(column) == RecordSet::CellType::Null; }
+    qint64 integer(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column)
+                                                            : records_.Value(row_, column).toLongLong();
+    }
+    double number(int column) const
+    {
+        switch (type(column)) {
+        case RecordSet::CellType::Real:
+            return records_.Real(row_, column);
+        case RecordSet::CellType::Integer:
+            return static_cast<double>(records_.Integer(row_, column));
+        default:
+            return records_.Value(row_, column).toDouble();
+        }
+    }
+    bool day(int column, qint32 &julianDay) const
+    {
+        if (type(column) == RecordSet::CellType::Day) {
+            julianDay = static_cast<qint32>(records_.Day(row_, column));
+            return true;
+        }
+        const QDate date = records_.Value(row_, column).toDate();
+        julianDay = static_cast<qint32>(date.toJulianDay());
+        return date.isValid();
+    }
+    // Type "0" is cash.
+    bool isZero(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) == 0
+                                                            : records_.Value(row_, column).toString() == QLatin1String("0");
+    }
+    bool isTrue(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) != 0
+                                                            : records_.Value(row_, column).toBool();
+    }
+    // The cell as UTF-8; a number is written as text, a null cell gives none.
+    std::optional<QByteArrayView> text(int column, QByteArray &scratch) const
+    {
+        if (isNull(column))
+            return std::nullopt;
+        if (type(column) == RecordSet::CellType::Text)
+            return records_.Text(row_, column);
+        scratch = records_.Value(row_, column).toString().toUtf8();
+        return QByteArrayView(scratch);
+    }
 
-// Type "0" is cash; tested without making a text of every number.
-bool isCash(const QVariant &type)
-{
-    if (type.typeId() == QMetaType::LongLong || type.typeId() == QMetaType::Int)
-        return type.toLongLong() == 0;
-    return type.toString() == QLatin1String("0");
-}
+private:
+    RecordSet::CellType type(int column) const { return records_.TypeAt(row_, column); }
+
+    const RecordSet &records_;
+    int row_;
+};
 
 // The one place that reads a list's record set: everything a list shows,
 // kept compact, so that the record set can be let go right after.
@@ -123,33 +149,26 @@ ListEntries readEntries(const RecordSet &records)
     ListEntries entries;
     const int count = records.RecordCount();
     entries.Reserve(static_cast<size_t>(count));
-    QString description;
-    QString accountName;
-    QString typeName;
+    QByteArray description;
+    QByteArray accountName;
+    QByteArray typeName;
     for (int index = 0; index < count; ++index) {
-        const std::vector<Field> &fields = records.Row(index);
+        const RowReader row(records, index);
         ListEntry entry;
-        entry.id = valueAt(fields, at.id).toLongLong();
-        const QVariant &date = valueAt(fields, at.date);
-        if (date.isValid()) {
+        if (!row.isNull(at.id))
+            entry.id = row.integer(at.id);
+        if (!row.isNull(at.date) && row.day(at.date, entry.day))
             entry.flags |= ListEntry::HasDate;
-            entry.day = static_cast<qint32>(date.toDate().toJulianDay());
-        }
-        const QVariant &amount = valueAt(fields, at.amount);
-        if (amount.isValid()) {
+        if (!row.isNull(at.amount)) {
             entry.flags |= ListEntry::HasAmount;
-            entry.amount = amount.toDouble();
+            entry.amount = row.number(at.amount);
         }
-        const QVariant &type = valueAt(fields, at.type);
-        if (type.isValid())
-            entry.flags |= isCash(type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
-        const QVariant &paid = valueAt(fields, at.paid);
-        if (paid.isValid())
-            entry.flags |= paid.toBool() ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
-        const QString *text = textOf(valueAt(fields, at.description), description);
-        entries.Add(entry, text ? QStringView(*text) : QStringView(),
-                    textOf(valueAt(fields, at.accountName), accountName),
-                    textOf(valueAt(fields, at.typeName), typeName));
+        if (!row.isNull(at.type))
+            entry.flags |= row.isZero(at.type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
+        if (!row.isNull(at.paid))
+            entry.flags |= row.isTrue(at.paid) ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
+        entries.Add(entry, row.text(at.description, description).value_or(QByteArrayView()),
+                    row.text(at.accountName, accountName), row.text(at.typeName, typeName));
     }
     return entries;
 }
