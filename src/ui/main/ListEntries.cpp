@@ -19,16 +19,26 @@ QStringView ListEntries::Description(const ListEntry &entry) const
     return QStringView(descriptions_).mid(entry.descriptionStart, entry.descriptionLength);
 }
 
+namespace {
+
+std::u16string_view charactersOf(const QString &text)
+{
+    const QStringView view(text);
+    return {view.utf16(), static_cast<size_t>(view.size())};
+}
+
+} // namespace
+
 qint32 ListEntries::nameIndex(const QString *name)
 {
     if (!name)
         return ListEntry::NoName;
-    const auto found = nameIndexes_.constFind(*name);
-    if (found != nameIndexes_.constEnd())
-        return *found;
+    const auto found = nameIndexes_.find(charactersOf(*name));
+    if (found != nameIndexes_.end())
+        return found->second;
     const auto index = static_cast<qint32>(names_.size());
     names_.append(*name);
-    nameIndexes_.insert(*name, index);
+    nameIndexes_.emplace(charactersOf(names_.constLast()), index);
     return index;
 }
 

@@ -5,10 +5,11 @@
 // cell is painted, read or searched, so a book of a million transactions is
 // listed without a string per cell.
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // What a cell after the date (column 0) and the amount (column 1) shows.
@@ -56,6 +57,14 @@ constexpr int DateTextCapacity = 16;
 class ListEntries
 {
 public:
+    // Moved, never copied: the name look-up points into the entries' own
+    // storage.
+    ListEntries() = default;
+    ListEntries(ListEntries &&) = default;
+    ListEntries &operator=(ListEntries &&) = default;
+    ListEntries(const ListEntries &) = delete;
+    ListEntries &operator=(const ListEntries &) = delete;
+
     void Reserve(size_t rows) { entries_.reserve(rows); }
     // Stores ENTRY with its DESCRIPTION and the two names (null when absent).
     void Add(ListEntry entry, QStringView description, const QString *accountName, const QString *typeName);
@@ -72,7 +81,9 @@ private:
     std::vector<ListEntry> entries_;
     QString descriptions_;
     QStringList names_;
-    QHash<QString, qint32> nameIndexes_;
+    // Each name's characters are held by names_; a standard hash over them is
+    // several times faster here than a QHash of QStrings.
+    std::unordered_map<std::u16string_view, qint32> nameIndexes_;
 };
 
 // Writes the day as the lists show it, "yyyy/mm/dd", into OUT (at least
