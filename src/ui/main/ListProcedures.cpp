@@ -6,7 +6,6 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
-#include "data/NumberFormat.h"
 #include "ui/main/AccountName.h"
 #include "core/EndProgram.h"
 #include "ui/main/TransactionListModel.h"
