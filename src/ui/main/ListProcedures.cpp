@@ -129,10 +129,10 @@ ListEntries readEntries(const RecordSet &records)
         const std::vector<Field> &fields = records.Row(index);
         ListEntry entry;
         entry.id = valueAt(fields, at.id).toLongLong();
-        const QVariant &date = valueAt(fields, at.date);
+        const QDate date = valueAt(fields, at.date).toDate();
         if (date.isValid()) {
             entry.flags |= ListEntry::HasDate;
-            entry.day = static_cast<qint32>(date.toDate().toJulianDay());
+            entry.day = static_cast<qint32>(date.toJulianDay());
         }
         const QVariant &amount = valueAt(fields, at.amount);
         if (amount.isValid()) {
