@@ -6,130 +6,170 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
-#include "data/NumberFormat.h"
 #include "ui/main/AccountName.h"
 #include "core/EndProgram.h"
 #include "ui/main/TransactionListModel.h"
 
 #include <QDate>
-#include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
 
 const QString Module = QStringLiteral("frmMain");
 
-// What one cell after the date and the amount holds.
-enum class Cell {
-    Description,
-    AccountName,
-    TypeName,
-    Payment,        // "現金" for cash, else the card's name
-    CardPaidState,  // paid state, only for an expense charged to a card
-    PaidState,      // paid state whenever Paid is known
-};
-
 struct ListProcedure {
     const char *procedure;
     const char *failure;
     QString (*statement)(const QString &key, const QString &parentKey);
-    std::vector<Cell> cells;   // columns 2 and up, in order
-    bool cardTotals;           // "未繳款金額" before "總刷卡金額" instead of "總金額"
+    ListLayout layout;
 };
 
 const ListProcedure RevenueAll{
     "ListRevenueAll()", "取得所有收入交易資料失敗！",
     [](const QString &, const QString &) { return SqlRevenueListAll(); },
-    {Cell::Description, Cell::AccountName}, false};
+    {{ListCell::Description, ListCell::AccountName}, false}};
 
 const ListProcedure RevenueAccount{
     "ListRevenueAccount()", "取得收入交易資料失敗！",
     [](const QString &key, const QString &parent) { return SqlRevenueListByAccount(AccountIdOf(key, parent)); },
-    {Cell::Description}, false};
+    {{ListCell::Description}, false}};
 
 const ListProcedure ExpenseAll{
     "ListExpenseAll()", "取得所有支出交易資料失敗！",
     [](const QString &key, const QString &) { return SqlExpenseListAll(key); },
-    {Cell::Description, Cell::AccountName, Cell::Payment, Cell::CardPaidState}, false};
+    {{ListCell::Description, ListCell::AccountName, ListCell::Payment, ListCell::CardPaidState}, false}};
 
 const ListProcedure ExpenseAccount{
     "ListExpenseAccount()", "取得支出交易資料失敗！",
     [](const QString &key, const QString &parent) { return SqlExpenseListByAccount(parent, AccountIdOf(key, parent)); },
-    {Cell::Description, Cell::Payment, Cell::CardPaidState}, false};
+    {{ListCell::Description, ListCell::Payment, ListCell::CardPaidState}, false}};
 
 const ListProcedure CreditcardAll{
     "ListCreditcardAll()", "取得所有信用卡交易資料失敗！",
     [](const QString &key, const QString &) { return SqlExpenseListAll(key); },
-    {Cell::Description, Cell::TypeName, Cell::AccountName, Cell::PaidState}, true};
+    {{ListCell::Description, ListCell::TypeName, ListCell::AccountName, ListCell::PaidState}, true}};
 
 const ListProcedure CreditcardAccount{
     "ListCreditcardAccount()", "取得信用卡交易資料失敗！",
     [](const QString &key, const QString &parent) {
         return SqlExpenseListByAccount(QStringLiteral("Creditcard"), AccountIdOf(key, parent));
     },
-    {Cell::Description, Cell::AccountName, Cell::PaidState}, true};
+    {{ListCell::Description, ListCell::AccountName, ListCell::PaidState}, true}};
 
 QString text(const QVariant &value)
 {
     return value.isValid() ? value.toString() : QString();
 }
 
-// The total adds each amount as a whole number, as an integer conversion
-// rounds it.
-qint64 wholeAmount(double amount)
-{
-    return NearestWhole(amount);
-}
-
-ListRow totalRow(const QString &caption, double amount, bool red)
-{
-    ListRow row;
-    row.tag = QStringLiteral("Total");
-    row.cells = {caption, FormatAmount(amount)};
-    row.bold = true;
-    row.redMask = red ? 0b10u : 0u;
-    return row;
-}
-
 // Positions of the columns a list reads, found once per statement rather
 // than by name on every row: a large book lists a hundred thousand rows.
 struct FieldPositions {
     explicit FieldPositions(const RecordSet &records)
+        : id(records.ColumnIndex(QStringLiteral("Id"))), date(records.ColumnIndex(QStringLiteral("Date"))),
+          amount(records.ColumnIndex(QStringLiteral("Amount"))),
+          description(records.ColumnIndex(QStringLiteral("Description"))),
+          accountName(records.ColumnIndex(QStringLiteral("AccountName"))),
+          typeName(records.ColumnIndex(QStringLiteral("TypeName"))), type(records.ColumnIndex(QStringLiteral("Type"))),
+          paid(records.ColumnIndex(QStringLiteral("Paid")))
     {
-        const QStringList &names = records.ColumnNames();
-        const auto find = [&names](const char *name) {
-            for (qsizetype at = 0; at < names.size(); ++at) {
-                if (names.at(at).compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                    return static_cast<int>(at);
-            }
-            return -1;
-        };
-        id = find("Id");
-        date = find("Date");
-        amount = find("Amount");
-        description = find("Description");
-        accountName = find("AccountName");
-        typeName = find("TypeName");
-        type = find("Type");
-        paid = find("Paid");
     }
     int id, date, amount, description, accountName, typeName, type, paid;
 };
 
-QVariant valueAt(const std::vector<Field> &row, int position)
+// One row's cells, read through the record set's typed accessors so that no
+// value of a large list passes through a QVariant or a QString of its own.
+class RowReader
 {
-    return position < 0 || static_cast<size_t>(position) >= row.size() ? QVariant()
-                                                                       : row[static_cast<size_t>(position)].Value;
-}
+public:
+    RowReader(const RecordSet &records, int row) : records_(records), row_(row) {}
 
-QString dateText(const QVariant &value)
+    bool isNull(int column) const { return column < 0 || type(column) == RecordSet::CellType::Null; }
+    qint64 integer(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column)
+                                                            : records_.Value(row_, column).toLongLong();
+    }
+    double number(int column) const
+    {
+        switch (type(column)) {
+        case RecordSet::CellType::Real:
+            return records_.Real(row_, column);
+        case RecordSet::CellType::Integer:
+            return static_cast<double>(records_.Integer(row_, column));
+        default:
+            return records_.Value(row_, column).toDouble();
+        }
+    }
+    bool day(int column, qint32 &julianDay) const
+    {
+        if (type(column) == RecordSet::CellType::Day) {
+            julianDay = static_cast<qint32>(records_.Day(row_, column));
+            return true;
+        }
+        const QDate date = records_.Value(row_, column).toDate();
+        julianDay = static_cast<qint32>(date.toJulianDay());
+        return date.isValid();
+    }
+    // Type "0" is cash.
+    bool isZero(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) == 0
+                                                            : records_.Value(row_, column).toString() == QLatin1String("0");
+    }
+    bool isTrue(int column) const
+    {
+        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) != 0
+                                                            : records_.Value(row_, column).toBool();
+    }
+    // The cell as UTF-8; a number is written as text, a null cell gives none.
+    std::optional<QByteArrayView> text(int column, QByteArray &scratch) const
+    {
+        if (isNull(column))
+            return std::nullopt;
+        if (type(column) == RecordSet::CellType::Text)
+            return records_.Text(row_, column);
+        scratch = records_.Value(row_, column).toString().toUtf8();
+        return QByteArrayView(scratch);
+    }
+
+private:
+    RecordSet::CellType type(int column) const { return records_.TypeAt(row_, column); }
+
+    const RecordSet &records_;
+    int row_;
+};
+
+// The one place that reads a list's record set: everything a list shows,
+// kept compact, so that the record set can be let go right after.
+ListEntries readEntries(const RecordSet &records)
 {
-    if (!value.isValid())
-        return {};
-    const QDate date = value.toDate();
-    const QChar zero(QLatin1Char('0'));
-    return QStringLiteral("%1/%2/%3").arg(date.year(), 4, 10, zero).arg(date.month(), 2, 10, zero)
-        .arg(date.day(), 2, 10, zero);
+    const FieldPositions at(records);
+    ListEntries entries;
+    const int count = records.RecordCount();
+    entries.Reserve(static_cast<size_t>(count));
+    QByteArray description;
+    QByteArray accountName;
+    QByteArray typeName;
+    for (int index = 0; index < count; ++index) {
+        const RowReader row(records, index);
+        ListEntry entry;
+        if (!row.isNull(at.id))
+            entry.id = row.integer(at.id);
+        if (!row.isNull(at.date) && row.day(at.date, entry.day))
+            entry.flags |= ListEntry::HasDate;
+        if (!row.isNull(at.amount)) {
+            entry.flags |= ListEntry::HasAmount;
+            entry.amount = row.number(at.amount);
+        }
+        if (!row.isNull(at.type))
+            entry.flags |= row.isZero(at.type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
+        if (!row.isNull(at.paid))
+            entry.flags |= row.isTrue(at.paid) ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
+        entries.Add(entry, row.text(at.description, description).value_or(QByteArrayView()),
+                    row.text(at.accountName, accountName), row.text(at.typeName, typeName));
+    }
+    return entries;
 }
 
 bool fill(const ListProcedure &procedure, TransactionListModel &list,
@@ -142,70 +182,9 @@ bool fill(const ListProcedure &procedure, TransactionListModel &list,
         EndProgram();
         return false;
     }
-    const FieldPositions at(records);
-    qint64 sum = 0;
-    double unpaid = 0;
-    std::vector<ListRow> rows;
-    rows.reserve(static_cast<size_t>(records.RecordCount()) + 2);
-    for (int index = 0; index < records.RecordCount(); ++index) {
-        const std::vector<Field> &fields = records.Row(index);
-        ListRow row;
-        row.cells.reserve(2 + static_cast<qsizetype>(procedure.cells.size()));
-        row.tag = text(valueAt(fields, at.id));
-        row.cells << dateText(valueAt(fields, at.date));
-        const QVariant amount = valueAt(fields, at.amount);
-        row.cells << QString();
-        if (amount.isValid()) {
-            row.cells[1] = FormatAmount(amount.toDouble());
-            sum += wholeAmount(amount.toDouble());
-        }
-        const QVariant type = valueAt(fields, at.type);
-        const QVariant paid = valueAt(fields, at.paid);
-        const bool cash = text(type) == QLatin1String("0");
-        for (const Cell cell : procedure.cells) {
-            QString value;
-            bool paidState = false;
-            switch (cell) {
-            case Cell::Description:
-                value = text(valueAt(fields, at.description));
-                break;
-            case Cell::AccountName:
-                value = text(valueAt(fields, at.accountName));
-                break;
-            case Cell::TypeName:
-                value = text(valueAt(fields, at.typeName));
-                break;
-            case Cell::Payment:
-                if (type.isValid())
-                    value = cash ? QStringLiteral("現金") : text(valueAt(fields, at.typeName));
-                break;
-            case Cell::CardPaidState:
-                paidState = type.isValid() && !cash && paid.isValid();
-                break;
-            case Cell::PaidState:
-                paidState = paid.isValid();
-                break;
-            }
-            if (paidState) {
-                value = paid.toBool() ? QStringLiteral("已繳") : QStringLiteral("未繳");
-                if (!paid.toBool()) {
-                    row.redMask = (1u << (row.cells.size() + 1)) - 1;
-                    if (procedure.cardTotals && amount.isValid())
-                        unpaid += amount.toDouble();
-                }
-            }
-            row.cells << value;
-        }
-        rows.push_back(std::move(row));
-    }
+    ListEntries entries = readEntries(records);
     records.Close();
-    if (procedure.cardTotals) {
-        rows.push_back(totalRow(QStringLiteral("未繳款金額"), unpaid, true));
-        rows.push_back(totalRow(QStringLiteral("總刷卡金額"), static_cast<double>(sum), false));
-    } else {
-        rows.push_back(totalRow(QStringLiteral("總金額"), static_cast<double>(sum), false));
-    }
-    list.SetRows(std::move(rows));
+    list.SetRows(procedure.layout, std::move(entries));
     return true;
 }
 
@@ -221,6 +200,7 @@ bool InitColumnHeader(TransactionListModel &list, const QString &key, const QStr
         tag = key;
     }
     list.SetListTag(tag);
+    list.SetListKind(viewID);
     RecordSet records;
     if (!RunSQL(SqlColumnHeaders(viewID), records)) {
         ShowError(QStringLiteral("InitColumnHeader()"), Module, AppErrorNumber,

@@ -1,10 +1,14 @@
 #pragma once
 // The list pane: a report-style view over the transaction rows, striped in
-// two colours, its columns sized from the widths the book gives in twips.
+// two colours, every row of every list one height. Columns start at the
+// widths the book gives in twips; the date and amount columns widen to their
+// widest text, and a width the user sets stays for that kind of list while
+// the program runs.
 
 #include "ui/main/TransactionListModel.h"
 
 #include <QColor>
+#include <QHash>
 #include <QTreeView>
 
 class TransactionListView : public QTreeView
@@ -24,11 +28,20 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void applyColumnWidths();
+    void rememberWidth(int column, int newWidth);
+    int fittingWidth(int column) const;
+    // The size of a cell showing TEXT, as the style lays a cell out.
+    QSize cellSize(const QString &text, bool bold) const;
+    void updateRowHeight();
 
     TransactionListModel model_;
+    bool sizing_ = false;
+    // Widths the user set, by list kind and column.
+    QHash<QString, QHash<int, int>> userWidths_;
 };
 
 // Stripes the list: the first row in the first colour, the next in the

@@ -12,12 +12,14 @@
 #include "ui/panes/BrowserPane.h"
 #include "ui/main/IconLibrary.h"
 #include "ui/main/LabelEditDelegate.h"
+#include "ui/main/ListSearchBox.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/ProductInfo.h"
 #include "ui/main/SplitterGrip.h"
 #include "ui/main/TransactionListView.h"
 #include "ui/main/Twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QShowEvent>
@@ -147,6 +149,12 @@ void frmMain::createControls()
     listView_->setAccessibleName(QStringLiteral("交易明細"));
     connect(listView_, &TransactionListView::RightButtonUp, this, &frmMain::ListView_MouseUp);
     connect(listView_, &QAbstractItemView::doubleClicked, this, &frmMain::ListView_DblClick);
+    searchBox_ = new ListSearchBox(listView_, titleStrip_);
+    auto *find = new QAction(this);
+    find->setObjectName(QStringLiteral("actFind"));
+    find->setShortcut(QKeySequence::Find);
+    addAction(find);
+    connect(find, &QAction::triggered, searchBox_, &ListSearchBox::Activate);
 
     chartSpace_ = new ChartSpace(client);
     chartSpace_->setObjectName(QStringLiteral("ChartSpace"));

@@ -15,6 +15,7 @@ class ChartSpace;
 class NavigationTree;
 class QDialog;
 class QFrame;
+class ListSearchBox;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -65,6 +66,7 @@ public:
     MainPanes Panes() const;
     NavigationTree *TreeView() const { return treeView_; }
     TransactionListView *ListView() const { return listView_; }
+    ListSearchBox *txtSearch() const { return searchBox_; }
     ChartSpace *Chart() const { return chartSpace_; }
     BrowserPane *IE() const { return browser_; }
     QLabel *lblTitle(int index) const { return titles_.at(static_cast<size_t>(index)); }
@@ -148,6 +150,7 @@ private:
 
     NavigationTree *treeView_ = nullptr;
     TransactionListView *listView_ = nullptr;
+    ListSearchBox *searchBox_ = nullptr;
     ChartSpace *chartSpace_ = nullptr;
     BrowserPane *browser_ = nullptr;
     QWidget *titleStrip_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "charts/ChartSpace.h"
 #include "ui/panes/BrowserPane.h"
+#include "ui/main/ListSearchBox.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/SplitterGrip.h"
 #include "ui/main/TransactionListView.h"
@@ -18,6 +19,9 @@ namespace {
 
 // The grab area fills the gap between the tree and the right pane.
 constexpr double GripWidth = 40;
+// The search box takes the right end of the caption strip above the list,
+// up to this width and at most half the strip.
+constexpr double SearchWidth = 3600;
 
 } // namespace
 
@@ -69,7 +73,9 @@ void frmMain::ArrangeControls(float &x)
         place(pane, paneLeft, treeTop, paneWidth, treeHeight);
 
     place(titles_[0], 0, 0, treeWidth_, titleHeight);
-    place(titles_[1], paneLeft + 20, 0, paneWidth - 40, titleHeight);
+    const double searchWidth = std::min(SearchWidth, paneWidth / 2);
+    place(titles_[1], paneLeft + 20, 0, paneWidth - 40 - searchWidth, titleHeight);
+    place(searchBox_, paneLeft + paneWidth - searchWidth, 0, searchWidth, titleHeight);
 
     gripLeft_ = x;
     gripTop_ = treeTop;
