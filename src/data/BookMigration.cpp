@@ -18,6 +18,10 @@ const MigrationStep steps[] = {
     // Version 1 is the template's own schema; older books have version 0 and
     // the same tables.
     {1, ""},
+    // Which rows an import brought in under the file's own IDs (OFX FITID,
+    // invoice number), so that importing the file again adds nothing twice.
+    {4, "CREATE TABLE ImportKey (Kind TEXT NOT NULL, ExternalID TEXT NOT NULL, TableName TEXT NOT NULL, "
+        "RowID INTEGER NOT NULL, PRIMARY KEY (Kind, ExternalID));"},
 };
 
 int bookVersion(Connection &book, StoreError *error)
