@@ -46,6 +46,13 @@ void SaveSetting(const QString &key, const QVariant &value)
     store().setValue(section + key, value);
 }
 
+QStringList SettingKeysUnder(const QString &group)
+{
+    QSettings settings = store();
+    settings.beginGroup(section + group);
+    return settings.childKeys();
+}
+
 QString DatabasePassword()
 {
     return GetSetting(QStringLiteral("DatabasePassword"), DefaultDatabasePassword).toString();

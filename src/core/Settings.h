@@ -2,10 +2,13 @@
 // The per-user settings store: application "Lumbrix", section "Settings".
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 QVariant GetSetting(const QString &key, const QVariant &defaultValue = {});
 void SaveSetting(const QString &key, const QVariant &value);
+// The keys stored under GROUP (itself a key with "/" parts), in order.
+QStringList SettingKeysUnder(const QString &group);
 
 // The key that locks every book file. Kept in the settings so that no secret
 // is built into the program; the default is what the template is made with.

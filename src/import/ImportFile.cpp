@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -39,12 +40,38 @@ ImportFormat detectFormat(const QString &path, const QByteArray &bytes)
     return ImportFormat::Csv;
 }
 
+struct RoleWord {
+    const char *role;
+    const char *chinese;
+};
+
+const RoleWord roleWords[] = {
+    {"date", "日期"}, {"amount", "金額"}, {"debit", "支出"}, {"credit", "存入"}, {"description", "說明"}, {"", "略過"},
+};
+
 ImportReading refused(const QString &why)
 {
     return {false, why, {}};
 }
 
 } // namespace
+
+std::optional<QStringList> ColumnRoles(const QString &list)
+{
+    QStringList roles;
+    for (const QString &word : FoldWidth(list).split(QRegularExpression(QStringLiteral("[,、]")))) {
+        const QString plain = word.trimmed().toLower();
+        const RoleWord *found = nullptr;
+        for (const RoleWord &candidate : roleWords) {
+            if (plain == QLatin1String(candidate.role) || plain == QString::fromUtf8(candidate.chinese))
+                found = &candidate;
+        }
+        if (!found)
+            return std::nullopt;
+        roles << QString::fromLatin1(found->role);
+    }
+    return roles;
+}
 
 std::optional<ImportFormat> ImportFormatNamed(const QString &name)
 {

@@ -70,8 +70,14 @@ std::optional<Call> readCall(const QCoreApplication &application)
         }
         call.choices.format = *named;
     }
-    if (parser.isSet(columns))
-        call.choices.columns = parser.value(columns).split(QLatin1Char(','));
+    if (parser.isSet(columns)) {
+        const std::optional<QStringList> roles = ColumnRoles(parser.value(columns));
+        if (!roles) {
+            printError(QStringLiteral("--columns 的每一欄只能是 date、amount、debit、credit、description 或留空。"));
+            return std::nullopt;
+        }
+        call.choices.columns = *roles;
+    }
     if (parser.isSet(dateOrder)) {
         const QString order = parser.value(dateOrder);
         if (order != QLatin1String("dmy") && order != QLatin1String("mdy")) {
