@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build, the tests and the program need,
 # only those that are missing.
 set -euo pipefail
-packages=(qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libsqlcipher-dev libgif-dev libsodium-dev
+packages=(qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libsqlcipher-dev libgif-dev libsodium-dev libofx-dev
           cmake ninja-build make g++ ccache pkgconf libgtest-dev xvfb xauth fonts-noto-cjk)
 missing=()
 for package in "${packages[@]}"; do

@@ -142,6 +142,13 @@ std::optional<double> GetNumberSetting(const QString &key, double minimum, doubl
     return value;
 }
 
+QStringList SettingKeysUnder(const QString &group)
+{
+    QSettings settings = store();
+    settings.beginGroup(section + group);
+    return settings.childKeys();
+}
+
 bool SaveSetting(const QString &key, const QVariant &value)
 {
     QString error;

@@ -2,6 +2,7 @@
 // The per-user settings store: application "Lumbrix", section "Settings".
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -14,6 +15,8 @@ std::optional<double> GetNumberSetting(const QString &key, double minimum, doubl
 // readable by its owner only. A write the disk refuses keeps the old file
 // and is reported; false then.
 bool SaveSetting(const QString &key, const QVariant &value);
+// The keys stored under GROUP (itself a key with "/" parts), in order.
+QStringList SettingKeysUnder(const QString &group);
 
 // Display period and dashboard start page, read once after the login. A
 // damaged period loads as all dates, a start page that is not a page file

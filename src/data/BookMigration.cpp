@@ -13,7 +13,9 @@ struct MigrationStep {
 };
 
 // Append only: a step that has shipped is never edited, since books out
-// there already carry its version.
+// there already carry its version. Each step may meet what it makes already
+// there (a book whose version was set back by another tool), so it only makes
+// what is missing.
 const MigrationStep steps[] = {
     // Version 1 is the template's own schema; older books have version 0 and
     // the same tables.
@@ -27,23 +29,23 @@ const MigrationStep steps[] = {
         "DROP INDEX IF EXISTS ExpenseDate;\n"
         "DROP INDEX IF EXISTS RevenueAccountDate;\n"
         "DROP INDEX IF EXISTS RevenueDate;\n"
-        "CREATE INDEX ExpenseAccountDateAmount ON Expense (AccountID, Date, Amount);\n"
-        "CREATE INDEX ExpenseCardDateAmount ON Expense (Type, Date, Amount);\n"
-        "CREATE INDEX ExpenseDateIDAmount ON Expense (Date, ID, Amount);\n"
-        "CREATE INDEX RevenueAccountDateAmount ON Revenue (AccountID, Date, Amount);\n"
-        "CREATE INDEX RevenueDateIDAmount ON Revenue (Date, ID, Amount);\n"
+        "CREATE INDEX IF NOT EXISTS ExpenseAccountDateAmount ON Expense (AccountID, Date, Amount);\n"
+        "CREATE INDEX IF NOT EXISTS ExpenseCardDateAmount ON Expense (Type, Date, Amount);\n"
+        "CREATE INDEX IF NOT EXISTS ExpenseDateIDAmount ON Expense (Date, ID, Amount);\n"
+        "CREATE INDEX IF NOT EXISTS RevenueAccountDateAmount ON Revenue (AccountID, Date, Amount);\n"
+        "CREATE INDEX IF NOT EXISTS RevenueDateIDAmount ON Revenue (Date, ID, Amount);\n"
         "ANALYZE;"},
     // Version 3: the book keeps its own history of every change to accounts,
     // revenues and expenses, so that any of them can be undone and redone.
     {3, R"(
-CREATE TABLE HistoryEntry (
+CREATE TABLE IF NOT EXISTS HistoryEntry (
     ID INTEGER PRIMARY KEY,
     At TEXT NOT NULL,
     Kind TEXT NOT NULL
 );
 -- One changed row: its image before (Old...) and after (New...). The value
 -- columns have no type, so every value comes back exactly as it was stored.
-CREATE TABLE HistoryRow (
+CREATE TABLE IF NOT EXISTS HistoryRow (
     ID INTEGER PRIMARY KEY,
     EntryID INTEGER NOT NULL,
     TableName TEXT NOT NULL,
@@ -59,23 +61,23 @@ CREATE TABLE HistoryRow (
     OldType, NewType,
     OldPaid, NewPaid
 );
-CREATE INDEX HistoryRowEntry ON HistoryRow (EntryID);
+CREATE INDEX IF NOT EXISTS HistoryRowEntry ON HistoryRow (EntryID);
 -- Kind is the open group's (NULL: none, every row is an entry of its own);
 -- EntryID its entry once the first row came; Top the newest entry not undone.
-CREATE TABLE HistoryState (
+CREATE TABLE IF NOT EXISTS HistoryState (
     Only INTEGER PRIMARY KEY CHECK (Only = 1),
     Recording INTEGER NOT NULL,
     Kind TEXT,
     EntryID INTEGER,
     Top INTEGER NOT NULL
 );
-INSERT INTO HistoryState VALUES (1, 1, NULL, NULL, 0);
-CREATE VIEW HistoryChange AS SELECT TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
+INSERT OR IGNORE INTO HistoryState VALUES (1, 1, NULL, NULL, 0);
+CREATE VIEW IF NOT EXISTS HistoryChange AS SELECT TableName, Change, OldID, NewID, OldName, NewName, OldCatalogID,
     NewCatalogID, OldDescription, NewDescription, OldBudget, NewBudget, OldAccountID, NewAccountID, OldDate,
     NewDate, OldAmount, NewAmount, OldType, NewType, OldPaid, NewPaid FROM HistoryRow;
 -- The first row of a new entry drops the entries that were undone: they can
 -- no longer be redone on top of a different book.
-CREATE TRIGGER HistoryChangeInsert INSTEAD OF INSERT ON HistoryChange
+CREATE TRIGGER IF NOT EXISTS HistoryChangeInsert INSTEAD OF INSERT ON HistoryChange
 BEGIN
     DELETE FROM HistoryRow WHERE (SELECT EntryID FROM HistoryState) IS NULL
         AND EntryID > (SELECT Top FROM HistoryState);
@@ -93,13 +95,13 @@ BEGIN
             NEW.NewAmount, NEW.OldType, NEW.NewType, NEW.OldPaid, NEW.NewPaid FROM HistoryState;
     UPDATE HistoryState SET EntryID = NULL WHERE Kind IS NULL;
 END;
-CREATE TRIGGER HistoryAccountInsert AFTER INSERT ON Account
+CREATE TRIGGER IF NOT EXISTS HistoryAccountInsert AFTER INSERT ON Account
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, NewID, NewName, NewCatalogID, NewDescription, NewBudget)
         VALUES ('Account', 'insert', NEW.ID, NEW.Name, NEW.CatalogID, NEW.Description, NEW.Budget);
 END;
-CREATE TRIGGER HistoryAccountUpdate AFTER UPDATE ON Account
+CREATE TRIGGER IF NOT EXISTS HistoryAccountUpdate AFTER UPDATE ON Account
 WHEN (SELECT Recording FROM HistoryState) = 1
     AND (OLD.ID IS NOT NEW.ID OR OLD.Name IS NOT NEW.Name OR OLD.CatalogID IS NOT NEW.CatalogID OR
         OLD.Description IS NOT NEW.Description OR OLD.Budget IS NOT NEW.Budget)
@@ -109,19 +111,19 @@ BEGIN
         VALUES ('Account', 'update', OLD.ID, NEW.ID, OLD.Name, NEW.Name, OLD.CatalogID, NEW.CatalogID,
             OLD.Description, NEW.Description, OLD.Budget, NEW.Budget);
 END;
-CREATE TRIGGER HistoryAccountDelete AFTER DELETE ON Account
+CREATE TRIGGER IF NOT EXISTS HistoryAccountDelete AFTER DELETE ON Account
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, OldID, OldName, OldCatalogID, OldDescription, OldBudget)
         VALUES ('Account', 'delete', OLD.ID, OLD.Name, OLD.CatalogID, OLD.Description, OLD.Budget);
 END;
-CREATE TRIGGER HistoryRevenueInsert AFTER INSERT ON Revenue
+CREATE TRIGGER IF NOT EXISTS HistoryRevenueInsert AFTER INSERT ON Revenue
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription)
         VALUES ('Revenue', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description);
 END;
-CREATE TRIGGER HistoryRevenueUpdate AFTER UPDATE ON Revenue
+CREATE TRIGGER IF NOT EXISTS HistoryRevenueUpdate AFTER UPDATE ON Revenue
 WHEN (SELECT Recording FROM HistoryState) = 1
     AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
         NOT NEW.Amount OR OLD.Description IS NOT NEW.Description)
@@ -131,13 +133,13 @@ BEGIN
         VALUES ('Revenue', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
             OLD.Amount, NEW.Amount, OLD.Description, NEW.Description);
 END;
-CREATE TRIGGER HistoryRevenueDelete AFTER DELETE ON Revenue
+CREATE TRIGGER IF NOT EXISTS HistoryRevenueDelete AFTER DELETE ON Revenue
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription)
         VALUES ('Revenue', 'delete', OLD.ID, OLD.AccountID, OLD.Date, OLD.Amount, OLD.Description);
 END;
-CREATE TRIGGER HistoryExpenseInsert AFTER INSERT ON Expense
+CREATE TRIGGER IF NOT EXISTS HistoryExpenseInsert AFTER INSERT ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, NewID, NewAccountID, NewDate, NewAmount, NewDescription,
@@ -145,7 +147,7 @@ BEGIN
         VALUES ('Expense', 'insert', NEW.ID, NEW.AccountID, NEW.Date, NEW.Amount, NEW.Description, NEW.Type,
             NEW.Paid);
 END;
-CREATE TRIGGER HistoryExpenseUpdate AFTER UPDATE ON Expense
+CREATE TRIGGER IF NOT EXISTS HistoryExpenseUpdate AFTER UPDATE ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
     AND (OLD.ID IS NOT NEW.ID OR OLD.AccountID IS NOT NEW.AccountID OR OLD.Date IS NOT NEW.Date OR OLD.Amount IS
         NOT NEW.Amount OR OLD.Description IS NOT NEW.Description OR OLD.Type IS NOT NEW.Type OR OLD.Paid IS NOT
@@ -156,7 +158,7 @@ BEGIN
         VALUES ('Expense', 'update', OLD.ID, NEW.ID, OLD.AccountID, NEW.AccountID, OLD.Date, NEW.Date,
             OLD.Amount, NEW.Amount, OLD.Description, NEW.Description, OLD.Type, NEW.Type, OLD.Paid, NEW.Paid);
 END;
-CREATE TRIGGER HistoryExpenseDelete AFTER DELETE ON Expense
+CREATE TRIGGER IF NOT EXISTS HistoryExpenseDelete AFTER DELETE ON Expense
 WHEN (SELECT Recording FROM HistoryState) = 1
 BEGIN
     INSERT INTO HistoryChange (TableName, Change, OldID, OldAccountID, OldDate, OldAmount, OldDescription,
@@ -165,6 +167,10 @@ BEGIN
             OLD.Paid);
 END;
 )"},
+    // Which rows an import brought in under the file's own IDs (OFX FITID,
+    // invoice number), so that importing the file again adds nothing twice.
+    {4, "CREATE TABLE IF NOT EXISTS ImportKey (Kind TEXT NOT NULL, ExternalID TEXT NOT NULL, TableName TEXT NOT NULL, "
+        "RowID INTEGER NOT NULL, PRIMARY KEY (Kind, ExternalID));"},
 };
 
 int bookVersion(Connection &book, StoreError *error)

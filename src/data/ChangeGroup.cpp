@@ -52,3 +52,16 @@ bool ChangeGroup::Close(StoreError *error)
     gConn->Execute(QStringLiteral("RELEASE ChangeGroup"), &ignored);
     return false;
 }
+
+void ChangeGroup::Abandon()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    --depth;
+    if (!outermost_ || !gConn)
+        return;
+    StoreError ignored;
+    gConn->Execute(QStringLiteral("ROLLBACK TO ChangeGroup"), &ignored);
+    gConn->Execute(QStringLiteral("RELEASE ChangeGroup"), &ignored);
+}

@@ -26,6 +26,9 @@ public:
     // Ends the group now; false (and the store's words) when its changes could
     // not be kept, in which case none of them are.
     bool Close(StoreError *error);
+    // Ends the group taking back every change made in it, for a command that
+    // must land whole or not at all; only the outermost group can.
+    void Abandon();
 
 private:
     bool outermost_ = false;

@@ -69,7 +69,7 @@ protected:
     static bool OpenBookQuietly()
     {
         gDBName = QStringLiteral("Home");
-        return CreateConnection();
+        return OpenBookWithPassword(InitialPassword) == BookAccess::Opened;
     }
 
     QString backup;

@@ -28,8 +28,6 @@ protected:
         LumbrixTest::SetUp();
         SetFixedToday(QDate(2026, 12, 13));
         MakeAndOpenBook();
-        StoreError error;
-        ASSERT_EQ(MigrateBook(*gConn, &error), MigrationResult::Ready);
         AddRevenue(QStringLiteral("100"));
     }
 

@@ -1,8 +1,11 @@
 #include "LumbrixTest.h"
 
+#include "core/PasswordHash.h"
+
 #include "core/Settings.h"
 #include "core/ShowError.h"
 #include "data/BookMigration.h"
+#include "data/BookUnlock.h"
 #include "data/Connection.h"
 #include "data/JetTranslator.h"
 #include "data/modSQLTableExpense.h"
@@ -252,10 +255,8 @@ TEST_F(BookOpeningTest, OlderBooksGainTheSummingIndexesAndNewerOnesAreLeftAlone)
     StoreError error;
     ASSERT_TRUE(gConn->Execute(QStringLiteral("PRAGMA user_version = 99"), &error));
     CloseConnection();
-    messages.Clear();
+    EXPECT_EQ(UnlockBook(BookPath(), InitialPassword).access, BookAccess::TooNew);
     EXPECT_FALSE(OpenBook(QStringLiteral("Home")));
-    ASSERT_EQ(messages.shown.size(), 1u);
-    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("由較新版本的程式建立"))) << messages.shown[0].text.toStdString();
     EXPECT_FALSE(gConn);
 }
 
@@ -308,7 +309,7 @@ TEST_F(RunnerTest, KeptStatementsSurviveFailuresSchemaChangesAndManyShapes)
     StoreError error;
     RecordSet records;
     // A statement that fails while stepping leaves nothing half-open behind.
-    const QString failing = QStringLiteral("SELECT abs(-9223372036854775807 - ?) FROM Expense");
+    const QString failing = QStringLiteral("SELECT abs(-9223372036854775807 - ?) % 1000 FROM Expense");
     EXPECT_FALSE(gConn->Query(failing, records, &error, {1}));
     EXPECT_FALSE(records.IsOpen());
     EXPECT_TRUE(gConn->Query(failing, records, &error, {0})) << error.description.toStdString();

@@ -1,6 +1,5 @@
 #include "HistoryBook.h"
 
-#include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -23,9 +22,13 @@ void HistoryBook::SetUp()
 {
     LumbrixTest::SetUp();
     MakeAndOpenBook();
+    // The sample is where each case starts, not a change it could undo.
     StoreError error;
-    ASSERT_TRUE(gConn->ExecuteScript(QString::fromUtf8(sampleRows), &error)) << error.description.toStdString();
-    ASSERT_EQ(MigrateBook(*gConn, &error), MigrationResult::Ready) << error.description.toStdString();
+    ASSERT_TRUE(gConn->ExecuteScript(QStringLiteral("UPDATE HistoryState SET Recording = 0;")
+                                         + QString::fromUtf8(sampleRows)
+                                         + QStringLiteral("UPDATE HistoryState SET Recording = 1;"),
+                                     &error))
+        << error.description.toStdString();
 }
 
 QString HistoryBook::Rows()

@@ -2,8 +2,7 @@
 // and prints the rows as tab-separated text: the way to inspect or export a
 // book, and to check the dialect from outside.
 
-#include "core/BookPassword.h"
-#include "data/BookUnlock.h"
+#include "data/ConsoleBook.h"
 #include "data/NumberFormat.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -48,27 +47,10 @@ int main(int argc, char **argv)
     }
     gAppTitle = QStringLiteral("Lumbrix");
     QString reason;
-    const std::optional<QString> password = ReadBookPassword(&reason);
-    if (!password) {
+    if (!OpenBookForConsole(QString::fromLocal8Bit(argv[1]), &reason)) {
         std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
         return 1;
     }
-    const QString path = QString::fromLocal8Bit(argv[1]);
-    UnlockedBook book = UnlockBook(path, *password);
-    switch (book.access) {
-    case BookAccess::Opened:
-        break;
-    case BookAccess::WrongPassword:
-        std::fprintf(stderr, "%s: 密碼錯誤，無法開啟帳本。\n", argv[1]);
-        return 1;
-    case BookAccess::Failed:
-        std::fprintf(stderr, "%s: %s\n", argv[1], book.error.description.toUtf8().constData());
-        return 1;
-    default:
-        std::fprintf(stderr, "%s\n", BookAccessMessage(book.access, path).toUtf8().constData());
-        return 1;
-    }
-    gConn = std::move(book.connection);
     const QString statement = QString::fromLocal8Bit(argv[2]);
     const QString word = statement.trimmed().left(6).toLower();
     if (word == QLatin1String("select")) {

@@ -196,6 +196,18 @@ void clock(QPainter &p)
     p.drawLine(QPointF(8, 8), QPointF(11, 10));
 }
 
+// A statement arriving: an arrow down into an open tray.
+void tray(QPainter &p, const QColor &colour)
+{
+    p.setPen(QPen(colour, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({{2, 10}, {2, 14.5}, {14, 14.5}, {14, 10}}));
+    p.drawLine(QPointF(8, 1.5), QPointF(8, 9));
+    p.setBrush(colour);
+    p.setPen(Qt::NoPen);
+    p.drawPolygon(QPolygonF({{4.5, 7}, {11.5, 7}, {8, 11.5}}));
+}
+
 void key(QPainter &p)
 {
     p.setPen(QPen(QColor(0xa0, 0x80, 0x10), 2));
@@ -253,6 +265,7 @@ const QHash<QString, Drawing> &toolbarDrawings()
         {QStringLiteral("Undo"), [](QPainter &p) { turn(p, true); }},
         {QStringLiteral("Redo"), [](QPainter &p) { turn(p, false); }},
         {QStringLiteral("History"), [](QPainter &p) { clock(p); }},
+        {QStringLiteral("Import"), [](QPainter &p) { tray(p, QColor(0x30, 0x70, 0xc0)); }},
     };
     return drawings;
 }

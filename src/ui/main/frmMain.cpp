@@ -47,6 +47,7 @@ const ToolButton ToolButtons[] = {
     {"Undo", "復原"},
     {"Redo", "重做"},
     {"History", "變更紀錄"},
+    {"Import", "匯入"},
     {"Help", "說明"},
     {"About", "關於 Lumbrix"},
     {"ChangeDB", "變更登入檔案"},
@@ -67,6 +68,9 @@ const MenuItem ListMenuItems[] = {
     {"mnuPopupLVDeleteRevenue", "刪除收入"},
     {nullptr, nullptr},
     {"mnuPopupLVSetPeriod", "設定顯示交易期間..."},
+    {nullptr, nullptr},
+    {"mnuPopupLVImport", "匯入…"},
+    {"mnuPopupLVExport", "匯出…"},
 };
 
 const MenuItem TreeMenuItems[] = {

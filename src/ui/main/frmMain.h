@@ -125,6 +125,9 @@ private:
     void RedoChange();
     void ShowHistory();
     void followHistory();
+    // Bank, card and e-invoice files in; the shown list out as CSV.
+    void ImportFile();
+    void ExportList();
     // The transaction dialog of CATALOG ("Revenue", else the expense one).
     void openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
                                const QString &transactionID);

@@ -70,6 +70,8 @@ void frmMain::connectCommands()
         {popupList_, "mnuPopupLVUpdateRevenue", &frmMain::EditTransaction},
         {popupList_, "mnuPopupLVDeleteRevenue", &frmMain::DeleteRevenue},
         {popupList_, "mnuPopupLVSetPeriod", &frmMain::SetPeriod},
+        {popupList_, "mnuPopupLVImport", &frmMain::ImportFile},
+        {popupList_, "mnuPopupLVExport", &frmMain::ExportList},
         {popupTree_, "mnuPopupTVNewAccount", &frmMain::NewAccount},
         {popupTree_, "mnuPopupTVUpdateAccount", &frmMain::UpdateAccount},
         {popupTree_, "mnuPopupTVDeleteAccount", &frmMain::DeleteAccount},
@@ -100,6 +102,7 @@ void frmMain::ToolBar_ButtonClick(const QString &key)
         {QStringLiteral("Undo"), &frmMain::UndoChange},
         {QStringLiteral("Redo"), &frmMain::RedoChange},
         {QStringLiteral("History"), &frmMain::ShowHistory},
+        {QStringLiteral("Import"), &frmMain::ImportFile},
     };
     if (const auto command = commands.constFind(key); command != commands.constEnd()) {
         (this->**command)();

@@ -1,8 +1,6 @@
 #include "CommandsFixture.h"
 #include "ModalDriver.h"
 
-#include "data/BookMigration.h"
-#include "data/Connection.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -15,10 +13,6 @@ protected:
     void SetUp() override
     {
         CommandsFixture::SetUp();
-        ASSERT_TRUE(CreateConnection());
-        StoreError error;
-        ASSERT_EQ(MigrateBook(*gConn, &error), MigrationResult::Ready);
-        CloseConnection();
         Start();
     }
 

@@ -59,11 +59,11 @@ TEST_F(PopupMenuTest, ListPopupNeedsATransactionRowAndFollowsTheCatalog)
     SelectRow(0);
     ASSERT_TRUE(window->PrepareListPopup());
     EXPECT_EQ(Shown(window->mnuPopupLV()),
-              QStringList({"NewRevenue", "UpdateRevenue", "DeleteRevenue", "-", "SetPeriod"}));
+              QStringList({"NewRevenue", "UpdateRevenue", "DeleteRevenue", "-", "SetPeriod", "-", "Import", "Export"}));
 
     Select("Creditcard");
     SelectRow(0);
     ASSERT_TRUE(window->PrepareListPopup());
     EXPECT_EQ(Shown(window->mnuPopupLV()),
-              QStringList({"NewExpense", "UpdateExpense", "DeleteExpense", "-", "SetPeriod"}));
+              QStringList({"NewExpense", "UpdateExpense", "DeleteExpense", "-", "SetPeriod", "-", "Import", "Export"}));
 }

@@ -313,7 +313,7 @@ TEST_F(WindowFrameTest, ToolbarMenusAndControlsCarryTheirNamesAndTexts)
     for (QAction *action : window->ToolBar()->actions())
         toolTips << action->objectName() + QLatin1Char('=') + action->toolTip();
     EXPECT_EQ(toolTips, QStringList({"NewAccount=新增帳戶", "NewTransaction=新增交易", "SetPeriod=設定顯示交易期間",
-                                     "Undo=復原", "Redo=重做", "History=變更紀錄",
+                                     "Undo=復原", "Redo=重做", "History=變更紀錄", "Import=匯入",
                                      "Help=說明", "About=關於 Lumbrix", "ChangeDB=變更登入檔案", "Exit=離開"}));
     for (QAction *action : window->ToolBar()->actions())
         EXPECT_FALSE(action->icon().isNull()) << action->objectName().toStdString();
@@ -322,7 +322,7 @@ TEST_F(WindowFrameTest, ToolbarMenusAndControlsCarryTheirNamesAndTexts)
     for (QAction *action : window->mnuPopupTV()->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, QStringList({"新增帳戶...", "修改帳戶...", "刪除帳戶", "-", "新增一筆支出...", "新增一筆收入..."}));
-    EXPECT_EQ(window->mnuPopupLV()->actions().size(), 8);
+    EXPECT_EQ(window->mnuPopupLV()->actions().size(), 11);
 
     for (QWidget *control : window->findChildren<QWidget *>()) {
         if (!control->objectName().isEmpty() && !control->objectName().startsWith(QLatin1String("qt_"))) {

@@ -1,0 +1,215 @@
+#include "import/ImportPlan.h"
+
+#include "data/RecordSet.h"
+#include "data/ChangeGroup.h"
+#include "data/Connection.h"
+#include "data/modSQL.h"
+#include "data/modSQLTableAccount.h"
+#include "data/modSQLTableExpense.h"
+#include "data/modSQLTableRevenue.h"
+#include "import/ImportSql.h"
+
+#include <QHash>
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const QString expenseTable = QStringLiteral("Expense");
+const QString revenueTable = QStringLiteral("Revenue");
+
+QString dayText(const QDate &day)
+{
+    return day.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// The ID of the account of that catalog and name; empty for an empty name.
+// Nothing when the book has no such account, or more than one.
+std::optional<QString> accountID(const QString &catalog, const QString &name, QString *error)
+{
+    if (name.isEmpty())
+        return QString();
+    RecordSet accounts;
+    if (!RunSQL(SqlAccountsByCatalog(catalog), accounts)) {
+        *error = QStringLiteral("無法讀取帳戶資料。");
+        return std::nullopt;
+    }
+    QStringList found;
+    for (; !accounts.AtEOF(); accounts.MoveNext()) {
+        if (accounts.Fields(QStringLiteral("Name")).Value.toString() == name)
+            found << accounts.Fields(QStringLiteral("ID")).Value.toString();
+    }
+    if (found.size() == 1)
+        return found.front();
+    *error = (found.isEmpty() ? QStringLiteral("帳本中沒有名為「%1」的%2帳戶。")
+                              : QStringLiteral("帳本中有好幾個名為「%1」的%2帳戶，無法決定要匯入哪一個。"))
+                 .arg(name, catalog == QLatin1String("Revenue")   ? QStringLiteral("收入")
+                            : catalog == QLatin1String("Expense") ? QStringLiteral("支出")
+                                                                  : QStringLiteral("信用卡"));
+    return std::nullopt;
+}
+
+QString keyOf(bool isExpense, const QString &day, qint64 cents, const QString &description)
+{
+    return (isExpense ? QStringLiteral("E|") : QStringLiteral("R|")) + day + QLatin1Char('|')
+        + QString::number(cents) + QLatin1Char('|') + description;
+}
+
+// How many rows of each day, amount and description the book holds in the
+// file's days: a file row matching one of them is a duplicate, as many times
+// as the book has it, so two equal purchases on one day both arrive once.
+QHash<QString, int> rowsInBook(const ImportedFile &file, bool *ok)
+{
+    QHash<QString, int> counts;
+    if (file.rows.empty())
+        return counts;
+    const auto [first, last] = std::minmax_element(file.rows.begin(), file.rows.end(),
+                                                   [](const ImportRow &a, const ImportRow &b) { return a.day < b.day; });
+    for (const QString &table : {expenseTable, revenueTable}) {
+        RecordSet rows;
+        if (!RunSQL(SqlImportCandidates(table, dayText(first->day), dayText(last->day)), rows)) {
+            *ok = false;
+            return counts;
+        }
+        for (; !rows.AtEOF(); rows.MoveNext()) {
+            const qint64 cents = std::llround(rows.Fields(QStringLiteral("Amount")).Value.toDouble() * 100.0);
+            ++counts[keyOf(table == expenseTable, dayText(rows.Fields(QStringLiteral("Date")).Value.toDate()), cents,
+                           rows.Fields(QStringLiteral("Description")).Value.toString())];
+        }
+    }
+    return counts;
+}
+
+QSet<QString> idsInBook(const QString &kind, bool *ok)
+{
+    QSet<QString> ids;
+    if (kind.isEmpty())
+        return ids;
+    for (const QString &table : {expenseTable, revenueTable}) {
+        RecordSet rows;
+        if (!RunSQL(SqlImportedIDs(kind, table), rows)) {
+            *ok = false;
+            return ids;
+        }
+        for (; !rows.AtEOF(); rows.MoveNext())
+            ids.insert(rows.Fields(QStringLiteral("ExternalID")).Value.toString());
+    }
+    return ids;
+}
+
+bool fitsAmount(qint64 cents)
+{
+    return std::llabs(cents) / 100 <= std::numeric_limits<qint32>::max();
+}
+
+// Every row of the plan, in order; false at the first the store refuses.
+bool writeRows(const ImportPlan &plan)
+{
+    for (const PlannedRow &row : plan.rows) {
+        const QString &table = row.isExpense ? expenseTable : revenueTable;
+        const QString insert = row.isExpense
+            ? SqlInsertExpense(row.accountID, row.day, row.amount, row.description, row.type, row.paid)
+            : SqlInsertRevenue(row.accountID, row.day, row.amount, row.description);
+        if (!DoSQL(insert))
+            return false;
+        if (plan.idKind.isEmpty() || row.externalID.isEmpty())
+            continue;
+        RecordSet newest;
+        if (!RunSQL(SqlNewestID(table), newest) || newest.AtEOF())
+            return false;
+        const QString rowID = newest.Fields(QStringLiteral("ID")).Value.toString();
+        if (!DoSQL(SqlForgetImportedID(plan.idKind, row.externalID))
+            || !DoSQL(SqlRememberImportedID(plan.idKind, row.externalID, table, rowID)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts)
+{
+    ImportPlan plan;
+    plan.idKind = file.idKind;
+    plan.numberedByTransaction = file.numberedByTransaction;
+    plan.refusals = file.refusals;
+    const auto expense = accountID(QStringLiteral("Expense"), accounts.expenseAccount, &plan.error);
+    const auto revenue = expense ? accountID(QStringLiteral("Revenue"), accounts.revenueAccount, &plan.error)
+                                 : std::nullopt;
+    const auto card = revenue ? accountID(QStringLiteral("Creditcard"), accounts.card, &plan.error) : std::nullopt;
+    if (!card)
+        return plan;
+    bool read = true;
+    QHash<QString, int> inBook = rowsInBook(file, &read);
+    QSet<QString> knownIDs = idsInBook(file.idKind, &read);
+    if (!read) {
+        plan.error = QStringLiteral("無法讀取帳本中既有的交易。");
+        return plan;
+    }
+    const bool onCard = !card->isEmpty();
+    for (const ImportRow &row : file.rows) {
+        const bool moneyOut = row.cents < 0;
+        // On a card's statement money in is a refund: a negative charge.
+        const bool isExpense = moneyOut || onCard;
+        const QString &account = isExpense ? *expense : *revenue;
+        if (account.isEmpty()) {
+            plan.refusals.push_back({row.line, isExpense ? QStringLiteral("沒有指定支出帳戶，無法匯入支出")
+                                                         : QStringLiteral("沒有指定收入帳戶，無法匯入收入")});
+            continue;
+        }
+        if (!fitsAmount(row.cents)) {
+            plan.refusals.push_back({row.line, QStringLiteral("金額超出可記錄的範圍")});
+            continue;
+        }
+        const qint64 stored = isExpense ? -row.cents : row.cents;
+        const QString day = dayText(row.day);
+        if (!file.idKind.isEmpty() && !row.externalID.isEmpty()) {
+            if (knownIDs.contains(row.externalID)) {
+                ++plan.duplicates;
+                continue;
+            }
+            knownIDs.insert(row.externalID);
+        } else if (int &count = inBook[keyOf(isExpense, day, stored, row.description)]; count > 0) {
+            --count;
+            ++plan.duplicates;
+            continue;
+        }
+        plan.rows.push_back({row.line, isExpense, account, day, CentsText(stored), row.description,
+                             onCard && isExpense ? *card : QStringLiteral("0"),
+                             onCard && isExpense ? QStringLiteral("False") : QStringLiteral("True"),
+                             row.externalID});
+    }
+    std::stable_sort(plan.refusals.begin(), plan.refusals.end(),
+                     [](const ImportRefusal &a, const ImportRefusal &b) { return a.line < b.line; });
+    plan.ok = true;
+    return plan;
+}
+
+bool ApplyImport(const ImportPlan &plan)
+{
+    // One entry of the book's history, so one undo takes the whole file back.
+    ChangeGroup import(QStringLiteral("匯入"));
+    if (!writeRows(plan)) {
+        import.Abandon();
+        return false;
+    }
+    StoreError error;
+    return import.Close(&error);
+}
+
+QString ImportSummary(const ImportPlan &plan)
+{
+    return QStringLiteral("已匯入 %1 筆，略過重複 %2 筆，無法匯入 %3 筆")
+        .arg(plan.rows.size())
+        .arg(plan.duplicates)
+        .arg(plan.refusals.size());
+}
+
+QString RefusalText(const ImportPlan &plan, const ImportRefusal &refusal)
+{
+    return (plan.numberedByTransaction ? QStringLiteral("第 %1 筆交易：") : QStringLiteral("第 %1 行："))
+               .arg(refusal.line)
+        + refusal.reason;
+}

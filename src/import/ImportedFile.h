@@ -1,0 +1,54 @@
+#pragma once
+// What a reader makes of one bank, card or e-invoice file: dated amounts with
+// their line numbers, and the lines it could not read, with why.
+
+#include "import/ImportText.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Negative cents are money out (a purchase, a charge), positive money in.
+struct ImportRow {
+    int line = 0;
+    QDate day;
+    qint64 cents = 0;
+    QString description;
+    QString externalID;   // the file's own ID of the row, when it has one
+};
+
+struct ImportRefusal {
+    int line = 0;
+    QString reason;
+};
+
+struct ImportedFile {
+    std::vector<ImportRow> rows;
+    std::vector<ImportRefusal> refusals;
+    // Names the space the external IDs are unique in ("einvoice", "ofx:ACCOUNT");
+    // empty when the rows carry none.
+    QString idKind;
+    // OFX has no meaningful lines: rows and refusals are numbered by
+    // transaction instead.
+    bool numberedByTransaction = false;
+};
+
+enum class ImportFormat { Detect, Csv, Ofx, Qif, Einvoice };
+
+// The positions of the CSV columns when the file has no recognisable header:
+// each entry is "date", "amount", "debit", "credit", "description" or empty.
+struct ImportChoices {
+    ImportFormat format = ImportFormat::Detect;
+    // A card's statement lists charges as positive amounts.
+    bool cardStatement = false;
+    // Asked for when the file's own dates leave day and month ambiguous.
+    DateOrder dateOrder = DateOrder::YearFirst;
+    QStringList columns;
+};
+
+struct ImportReading {
+    bool ok = false;
+    QString error;        // why the file could not be read at all
+    ImportedFile file;
+};

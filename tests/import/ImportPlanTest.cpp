@@ -1,0 +1,171 @@
+#include "LumbrixTest.h"
+
+#include "data/ProgramState.h"
+#include "data/RecordSet.h"
+#include "data/modSQL.h"
+#include "data/modSQLTableAccount.h"
+#include "import/ImportFile.h"
+#include "import/ImportPlan.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace {
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(LUMBRIX_IMPORT_FILES "/") + QString::fromUtf8(name);
+}
+
+QStringList rowsOf(const QString &statement)
+{
+    RecordSet records;
+    EXPECT_TRUE(RunSQL(statement, records));
+    QStringList rows;
+    for (; !records.AtEOF(); records.MoveNext()) {
+        QStringList cells;
+        for (const QString &column : records.ColumnNames()) {
+            const QVariant value = records.Fields(column).Value;
+            cells << (value.typeId() == QMetaType::QDate ? value.toDate().toString(QStringLiteral("yyyy/MM/dd"))
+                                                          : value.toString());
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+const QString expenses = QStringLiteral(
+    "SELECT Expense.AccountID, Expense.Date, Expense.Amount, Expense.Description, Expense.Type, Expense.Paid "
+    "FROM Expense ORDER BY Expense.ID");
+
+} // namespace
+
+class ImportPlanTest : public LumbrixTest
+{
+protected:
+    void SetUp() override
+    {
+        LumbrixTest::SetUp();
+        MakeAndOpenBook();
+        // IDs 1 to 4, in this order.
+        for (const auto &[catalog, name] : {std::pair{"Expense", "日常"}, {"Revenue", "薪水"},
+                                             {"Creditcard", "玉山卡"}, {"Expense", "雜支"}})
+            ASSERT_TRUE(DoSQL(SqlInsertAccount(QString::fromUtf8(catalog), QString::fromUtf8(name), QStringLiteral("0"))));
+    }
+
+    ImportPlan plan(const char *file, const ImportAccounts &accounts, bool card = false)
+    {
+        ImportChoices choices;
+        choices.cardStatement = card;
+        const ImportReading reading = ReadImportFile(fixture(file), choices);
+        EXPECT_TRUE(reading.ok) << reading.error.toStdString();
+        return PlanImport(reading.file, accounts);
+    }
+};
+
+TEST_F(ImportPlanTest, CardStatementBecomesUnpaidChargesAndRefunds)
+{
+    const ImportPlan card = plan("card-2026-01.csv", {QStringLiteral("日常"), {}, QStringLiteral("玉山卡")}, true);
+    ASSERT_TRUE(card.ok) << card.error.toStdString();
+    ASSERT_TRUE(ApplyImport(card));
+    EXPECT_EQ(ImportSummary(card), QStringLiteral("已匯入 4 筆，略過重複 0 筆，無法匯入 2 筆"));
+    EXPECT_EQ(rowsOf(expenses), (QStringList{QStringLiteral("1|2025/12/28|1280|全聯福利中心|3|false"),
+                                             QStringLiteral("1|2025/12/31|85|ABC超商|3|false"),
+                                             QStringLiteral("1|2026/01/03|1000.5|中油加油站|3|false"),
+                                             QStringLiteral("1|2026/01/04|-280|退貨 全聯福利中心|3|false")}));
+}
+
+TEST_F(ImportPlanTest, BankRowsNeedTheAccountTheirDirectionGoesTo)
+{
+    const ImportPlan onlyExpenses = plan("bank-2026-01.csv", {QStringLiteral("雜支"), {}, {}});
+    ASSERT_TRUE(onlyExpenses.ok);
+    EXPECT_EQ(onlyExpenses.rows.size(), 2u);
+    ASSERT_EQ(onlyExpenses.refusals.size(), 3u);
+    EXPECT_EQ(RefusalText(onlyExpenses, onlyExpenses.refusals[0]),
+              QStringLiteral("第 2 行：沒有指定收入帳戶，無法匯入收入"));
+    EXPECT_EQ(onlyExpenses.rows[0].type, QStringLiteral("0"));
+    EXPECT_EQ(onlyExpenses.rows[0].paid, QStringLiteral("True"));
+
+    const ImportPlan unknown = plan("bank-2026-01.csv", {QStringLiteral("不存在"), {}, {}});
+    EXPECT_FALSE(unknown.ok);
+    EXPECT_TRUE(unknown.error.contains(QStringLiteral("不存在")));
+}
+
+TEST_F(ImportPlanTest, ImportingAgainAddsNothingTwice)
+{
+    const ImportAccounts accounts{QStringLiteral("日常"), QStringLiteral("薪水"), {}};
+    for (const char *file : {"bank-2026-01.csv", "bank-2026-02.ofx", "einvoice-big5.txt"}) {
+        const ImportPlan first = plan(file, accounts);
+        ASSERT_TRUE(ApplyImport(first)) << file;
+        const ImportPlan again = plan(file, accounts);
+        EXPECT_TRUE(again.rows.empty()) << file;
+        EXPECT_EQ(again.duplicates, static_cast<int>(first.rows.size())) << file;
+    }
+    // An import taken back leaves its file IDs behind; they must not keep the
+    // rows out the next time.
+    ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM Expense WHERE Expense.Description = '誠品書店：書籍'")));
+    EXPECT_EQ(plan("einvoice-big5.txt", accounts).rows.size(), 1u);
+}
+
+TEST_F(ImportPlanTest, TwoEqualPurchasesOnOneDayBothArriveOnce)
+{
+    const ImportReading reading = ReadImportFile(fixture("bank-2026-01.csv"), {});
+    ImportedFile twice = reading.file;
+    twice.rows.push_back(twice.rows[1]);
+    const ImportAccounts accounts{QStringLiteral("日常"), QStringLiteral("薪水"), {}};
+    ASSERT_TRUE(ApplyImport(PlanImport(twice, accounts)));
+    EXPECT_EQ(rowsOf(QStringLiteral("SELECT count(*) AS n FROM Expense WHERE Expense.Description = '房租'")),
+              QStringList{QStringLiteral("2")});
+    EXPECT_TRUE(PlanImport(twice, accounts).rows.empty());
+}
+
+TEST_F(ImportPlanTest, RefusedWriteLeavesTheBookAsItWas)
+{
+    ImportPlan card = plan("card-2026-01.csv", {QStringLiteral("日常"), {}, QStringLiteral("玉山卡")}, true);
+    // A row the store refuses (a day that does not exist) after rows it took.
+    card.rows.back().day = QStringLiteral("2026/02/30");
+    EXPECT_FALSE(ApplyImport(card));
+    EXPECT_TRUE(rowsOf(expenses).isEmpty());
+}
+
+class ImportToolTest : public ImportPlanTest
+{
+protected:
+    int run(const QStringList &arguments, QString *out = nullptr, QString *err = nullptr)
+    {
+        CloseConnection();
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Folder() + QStringLiteral("/settings"));
+        environment.insert(QStringLiteral("LUMBRIX_PASSWORD"), QStringLiteral("lumbrix"));
+        tool.setProcessEnvironment(environment);
+        tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumbrix-import"),
+                   QStringList{Folder() + QStringLiteral("/Home.mdb")} + arguments);
+        EXPECT_TRUE(tool.waitForFinished(60000));
+        if (out)
+            *out = QString::fromUtf8(tool.readAllStandardOutput());
+        if (err)
+            *err = QString::fromUtf8(tool.readAllStandardError());
+        EXPECT_TRUE(OpenBook(QStringLiteral("Home")));
+        return tool.exitCode();
+    }
+};
+
+TEST_F(ImportToolTest, ExitStatusSaysWhetherTheFileWasRead)
+{
+    QString out;
+    QString err;
+    const QStringList card{fixture("card-2026-01.csv"), QStringLiteral("--expense-account"), QStringLiteral("日常"),
+                           QStringLiteral("--card"), QStringLiteral("玉山卡")};
+    EXPECT_EQ(run(card + QStringList{QStringLiteral("--dry-run")}, &out), 0);
+    EXPECT_TRUE(rowsOf(expenses).isEmpty());
+    EXPECT_EQ(run(card, &out, &err), 0);
+    EXPECT_EQ(out, QStringLiteral("已匯入 4 筆，略過重複 0 筆，無法匯入 2 筆\n"));
+    EXPECT_TRUE(err.startsWith(QStringLiteral("第 7 行：無法辨識金額\n第 8 行：")));
+    EXPECT_EQ(rowsOf(expenses).size(), 4);
+
+    EXPECT_EQ(run({fixture("truncated.ofx"), QStringLiteral("--expense-account"), QStringLiteral("日常")}), 1);
+    EXPECT_EQ(run({fixture("card-2026-01.csv"), QStringLiteral("--card"), QStringLiteral("沒有這張卡")}), 1);
+    EXPECT_EQ(run({fixture("card-2026-01.csv"), QStringLiteral("--format"), QStringLiteral("xls")}), 2);
+    EXPECT_EQ(rowsOf(expenses).size(), 4);
+}
