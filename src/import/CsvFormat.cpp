@@ -182,9 +182,11 @@ bool isEmptyCell(const QString &cell)
 class RowReader
 {
 public:
-    RowReader(const Layout &layout, const ImportChoices &choices) : layout_(layout), choices_(choices) {}
-
-    void SetStatementMonth(std::optional<std::pair<int, int>> month) { statement_ = month; }
+    RowReader(const Layout &layout, const ImportChoices &choices, std::optional<std::pair<int, int>> month)
+        : layout_(layout), choices_(choices), statementYear_(month ? month->first : 0),
+          statementMonth_(month ? month->second : 0)
+    {
+    }
 
     void Read(const Record &record, ImportedFile &file) const
     {
@@ -219,11 +221,11 @@ private:
         if (const QDate day = ParseDay(cell, choices_.dateOrder); day.isValid())
             return day;
         const auto monthDay = ParseMonthDay(cell);
-        if (!monthDay || !statement_)
+        if (!monthDay || statementYear_ == 0)
             return {};
         // A January statement still lists December's charges: a month later
         // than the statement's own belongs to the year before.
-        const int year = monthDay->first > statement_->second ? statement_->first - 1 : statement_->first;
+        const int year = monthDay->first > statementMonth_ ? statementYear_ - 1 : statementYear_;
         return QDate(year, monthDay->first, monthDay->second);
     }
 
@@ -248,7 +250,10 @@ private:
 
     Layout layout_;
     ImportChoices choices_;
-    std::optional<std::pair<int, int>> statement_;
+    // The statement's year and month that month-and-day rows belong to;
+    // year 0 when the file named none.
+    int statementYear_;
+    int statementMonth_;
 };
 
 bool isBlank(const Record &record)
@@ -296,8 +301,7 @@ ImportReading ReadCsv(const QString &text, const ImportChoices &choices)
                     {}};
         ++first;
     }
-    RowReader reader(layout, choices);
-    reader.SetStatementMonth(month);
+    const RowReader reader(layout, choices, month);
     ImportReading reading{true, {}, {}};
     for (size_t i = first; i < records.size(); ++i) {
         if (!isBlank(records[i]))

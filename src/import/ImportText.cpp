@@ -1,5 +1,7 @@
 #include "import/ImportText.h"
 
+#include "data/InputText.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <iconv.h>
@@ -57,12 +59,10 @@ std::optional<QString> DecodeFileText(const QByteArray &bytes)
 
 QString FoldWidth(const QString &text)
 {
-    QString folded = text;
+    QString folded = HalfWidth(text);
     for (QChar &c : folded) {
         const char16_t code = c.unicode();
-        if (code >= 0xFF01 && code <= 0xFF5E)
-            c = QChar(static_cast<char16_t>(code - 0xFEE0));
-        else if (code == 0x3000 || code == 0x00A0)
+        if (code == 0x00A0)
             c = QLatin1Char(' ');
         else if (code == 0x2212 || code == 0x2013 || code == 0x2014)
             c = QLatin1Char('-');
@@ -73,29 +73,30 @@ QString FoldWidth(const QString &text)
 std::optional<qint64> ParseCents(const QString &text)
 {
     QString plain = FoldWidth(text);
-    plain.remove(QLatin1Char(' '));
     bool negative = false;
     if (plain.startsWith(QLatin1Char('(')) && plain.endsWith(QLatin1Char(')'))) {
         negative = true;
-        plain = plain.mid(1, plain.size() - 2);
+        plain = plain.mid(1, plain.size() - 2).trimmed();
     }
-    static const QRegularExpression shape(QStringLiteral(
-        "^([+-]?)(?:NT\\$|\\$)?((?:[0-9]{1,3}(?:,[0-9]{3})+)|[0-9]+)(?:\\.([0-9]{1,2}))?$"));
-    const QRegularExpressionMatch match = shape.match(plain);
-    if (!match.hasMatch())
+    static const QRegularExpression currency(QStringLiteral("^([+-]?)(?:NT\\$|\\$)"));
+    plain.replace(currency, QStringLiteral("\\1"));
+    const std::optional<QString> number = CanonicalNumber(plain);
+    if (!number)
         return std::nullopt;
-    negative = negative != (match.captured(1) == QLatin1String("-"));
-    QString digits = match.captured(2);
-    digits.remove(QLatin1Char(','));
-    // Sixteen digits of units are far beyond any amount and still fit in
-    // 64-bit cents; more is refused before anything could overflow.
-    while (digits.size() > 1 && digits.startsWith(QLatin1Char('0')))
+    QString digits = *number;
+    if (digits.startsWith(QLatin1Char('-'))) {
+        negative = !negative;
         digits.remove(0, 1);
-    if (digits.size() > 16)
+    }
+    const qsizetype point = digits.indexOf(QLatin1Char('.'));
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    // Sixteen digits of units are far beyond any amount and still fit in
+    // 64-bit cents; more, or a third decimal, is refused before anything
+    // could overflow or be rounded away.
+    if (whole.size() > 16 || fraction.size() > 2)
         return std::nullopt;
-    QString fraction = match.captured(3);
-    fraction = fraction.leftJustified(2, QLatin1Char('0'));
-    const qint64 cents = digits.toLongLong() * 100 + fraction.toLongLong();
+    const qint64 cents = whole.toLongLong() * 100 + fraction.leftJustified(2, QLatin1Char('0')).toLongLong();
     return negative ? -cents : cents;
 }
 
