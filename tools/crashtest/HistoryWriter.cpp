@@ -21,6 +21,8 @@
 #include "data/modSQLTableExpense.h"
 #include "history/UndoHistory.h"
 
+#include "WriterModes.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <cstdio>
@@ -159,12 +161,7 @@ int check(const QStringList &)
     return 0;
 }
 
-struct Mode {
-    const char *name;
-    std::function<int(const QStringList &)> run;
-};
-
-const Mode modes[] = {
+const WriterMode modes[] = {
     {"change", change}, {"undo", undo}, {"backup", backup}, {"restore", restore}, {"check", check},
 };
 
@@ -172,17 +169,5 @@ const Mode modes[] = {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() >= 2) {
-        gAppTitle = QStringLiteral("Lumbrix");
-        gDBName = arguments[1];
-        for (const Mode &mode : modes) {
-            if (arguments[0] == QLatin1String(mode.name))
-                return mode.run(arguments.mid(2));
-        }
-    }
-    std::fprintf(stderr, "usage: LUMBRIX_HOME=FOLDER %s change|undo|backup|restore|check BOOK [ARGUMENT]\n",
-                 argv[0]);
-    return 2;
+    return RunWriterMode(argc, argv, modes);
 }

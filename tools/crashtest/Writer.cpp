@@ -16,6 +16,8 @@
 #include "data/modSQLTableAccount.h"
 #include "data/modSQLTableExpense.h"
 
+#include "WriterModes.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
@@ -102,12 +104,7 @@ int check(const QStringList &arguments)
     return 1;
 }
 
-struct Mode {
-    const char *name;
-    std::function<int(const QStringList &)> run;
-};
-
-const Mode modes[] = {
+const WriterMode modes[] = {
     {"write", write},
     {"rekey", rekey},
     {"check", check},
@@ -117,16 +114,5 @@ const Mode modes[] = {
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
-    const QStringList arguments = application.arguments().mid(1);
-    if (arguments.size() >= 2) {
-        gAppTitle = QStringLiteral("Lumbrix");
-        gDBName = arguments[1];
-        for (const Mode &mode : modes) {
-            if (arguments[0] == QLatin1String(mode.name))
-                return mode.run(arguments.mid(2));
-        }
-    }
-    std::fprintf(stderr, "usage: LUMBRIX_HOME=FOLDER %s write|rekey|check BOOK ARGUMENTS...\n", argv[0]);
-    return 2;
+    return RunWriterMode(argc, argv, modes);
 }

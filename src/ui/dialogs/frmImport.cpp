@@ -24,11 +24,14 @@ namespace {
 
 const QString mappingGroup = QStringLiteral("ImportColumns");
 
-struct FormatChoice {
+// A combo box entry and what choosing it means.
+template <typename Value>
+struct Choice {
     const char16_t *text;
-    ImportFormat format;
+    Value value;
 };
-constexpr FormatChoice formatChoices[] = {
+
+constexpr Choice<ImportFormat> formatChoices[] = {
     {u"自動判斷", ImportFormat::Detect},
     {u"CSV 文字檔", ImportFormat::Csv},
     {u"OFX／QFX", ImportFormat::Ofx},
@@ -36,11 +39,7 @@ constexpr FormatChoice formatChoices[] = {
     {u"電子發票載具匯出檔", ImportFormat::Einvoice},
 };
 
-struct OrderChoice {
-    const char16_t *text;
-    DateOrder order;
-};
-constexpr OrderChoice orderChoices[] = {
+constexpr Choice<DateOrder> orderChoices[] = {
     {u"年/月/日", DateOrder::YearFirst},
     {u"日/月/年", DateOrder::DayMonthYear},
     {u"月/日/年", DateOrder::MonthDayYear},
@@ -88,13 +87,13 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     txtFile->setObjectName(QStringLiteral("txtFile"));
     cmdBrowse = MakeButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("瀏覽…"), QStringLiteral("選擇檔案"));
     cmbFormat = makeCombo(this, "cmbFormat");
-    for (const FormatChoice &choice : formatChoices)
+    for (const auto &choice : formatChoices)
         cmbFormat->addItem(QString::fromUtf16(choice.text));
     cmbExpenseAccount = makeCombo(this, "cmbExpenseAccount");
     cmbRevenueAccount = makeCombo(this, "cmbRevenueAccount");
     cmbCard = makeCombo(this, "cmbCard");
     cmbDateOrder = makeCombo(this, "cmbDateOrder");
-    for (const OrderChoice &choice : orderChoices)
+    for (const auto &choice : orderChoices)
         cmbDateOrder->addItem(QString::fromUtf16(choice.text));
     cmbMapping = makeCombo(this, "cmbMapping");
     cmbMapping->setEditable(true);
@@ -202,8 +201,8 @@ void frmImport::choicesChanged()
 std::optional<ImportChoices> frmImport::choices()
 {
     ImportChoices chosen;
-    chosen.format = formatChoices[std::max(0, cmbFormat->currentIndex())].format;
-    chosen.dateOrder = orderChoices[std::max(0, cmbDateOrder->currentIndex())].order;
+    chosen.format = formatChoices[std::max(0, cmbFormat->currentIndex())].value;
+    chosen.dateOrder = orderChoices[std::max(0, cmbDateOrder->currentIndex())].value;
     chosen.cardStatement = !chosenName(cmbCard).isEmpty();
     if (!txtColumns->text().trimmed().isEmpty()) {
         const std::optional<QStringList> roles = ColumnRoles(txtColumns->text());
