@@ -99,27 +99,29 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     cmbMapping->setEditable(true);
     txtColumns = new QLineEdit(this);
     txtColumns->setObjectName(QStringLiteral("txtColumns"));
-    txtColumns->setPlaceholderText(QStringLiteral("例如：日期,說明,金額（檔案有標題列時可留空）"));
+    txtColumns->setPlaceholderText(QStringLiteral("例如：日期,說明,金額"));
+    txtColumns->setToolTip(QStringLiteral("檔案沒有標題列時，依序寫出每一欄的意義：日期、金額、支出、存入、說明或略過"));
     cmdPreview = MakeButton(this, QStringLiteral("cmdPreview"), QStringLiteral("預覽"), QStringLiteral("預覽"));
 
+    // Two columns of choices, so the window stays low enough for a small or
+    // magnified screen and leaves the height to the preview.
     auto *fields = new QGridLayout;
-    int row = 0;
-    auto addRow = [&](const char *name, const QString &caption, QWidget *field, QWidget *extra = nullptr) {
-        fields->addWidget(MakeCaption(this, QLatin1String(name), caption, field), row, 0);
-        fields->addWidget(field, row, 1);
-        if (extra)
-            fields->addWidget(extra, row, 2);
-        ++row;
+    auto place = [&](int row, int column, const char *name, const QString &caption, QWidget *field, int span = 1) {
+        fields->addWidget(MakeCaption(this, QLatin1String(name), caption, field), row, column);
+        fields->addWidget(field, row, column + 1, 1, span);
     };
-    addRow("lblFile", QStringLiteral("檔　　案："), txtFile, cmdBrowse);
-    addRow("lblFormat", QStringLiteral("格　　式："), cmbFormat);
-    addRow("lblExpenseAccount", QStringLiteral("支出帳戶："), cmbExpenseAccount);
-    addRow("lblRevenueAccount", QStringLiteral("收入帳戶："), cmbRevenueAccount);
-    addRow("lblCard", QStringLiteral("信 用 卡："), cmbCard);
-    addRow("lblDateOrder", QStringLiteral("日期順序："), cmbDateOrder);
-    addRow("lblMapping", QStringLiteral("欄位設定："), cmbMapping);
-    addRow("lblColumns", QStringLiteral("各欄意義："), txtColumns, cmdPreview);
+    place(0, 0, "lblFile", QStringLiteral("檔　　案："), txtFile, 3);
+    fields->addWidget(cmdBrowse, 0, 4);
+    place(1, 0, "lblFormat", QStringLiteral("格　　式："), cmbFormat);
+    place(1, 2, "lblDateOrder", QStringLiteral("日期順序："), cmbDateOrder);
+    place(2, 0, "lblExpenseAccount", QStringLiteral("支出帳戶："), cmbExpenseAccount);
+    place(2, 2, "lblRevenueAccount", QStringLiteral("收入帳戶："), cmbRevenueAccount);
+    place(3, 0, "lblCard", QStringLiteral("信 用 卡："), cmbCard);
+    place(3, 2, "lblMapping", QStringLiteral("欄位設定："), cmbMapping);
+    place(4, 0, "lblColumns", QStringLiteral("各欄意義："), txtColumns, 3);
+    fields->addWidget(cmdPreview, 4, 4);
     fields->setColumnStretch(1, 1);
+    fields->setColumnStretch(3, 1);
 
     tblPreview = new QTableWidget(0, 4, this);
     tblPreview->setObjectName(QStringLiteral("tblPreview"));
@@ -129,11 +131,11 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     tblPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblPreview->verticalHeader()->hide();
     tblPreview->horizontalHeader()->setStretchLastSection(true);
-    tblPreview->setMinimumHeight(160);
+    tblPreview->setMinimumHeight(fontMetrics().height() * 5);
     lstRefusals = new QListWidget(this);
     lstRefusals->setObjectName(QStringLiteral("lstRefusals"));
     lstRefusals->setAccessibleName(QStringLiteral("無法匯入的資料"));
-    lstRefusals->setMaximumHeight(90);
+    lstRefusals->setMaximumHeight(fontMetrics().height() * 4);
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setTextFormat(Qt::PlainText);
@@ -152,6 +154,7 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
 
     fillAccounts();
     fillMappings();
+    FitToScreen(this);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmImport::cmdBrowse_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmImport::cmdPreview_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmImport::cmdOK_Click);
