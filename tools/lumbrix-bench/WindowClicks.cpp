@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "data/ProgramState.h"
 #include "data/modSQL.h"
+#include "ui/main/ListSearchBox.h"
 #include "ui/main/NavigationTree.h"
 #include "ui/main/TransactionListModel.h"
 #include "ui/main/TransactionListView.h"
@@ -74,6 +75,13 @@ qint64 WindowClicks::Click(const QString &key)
     window_->TreeView_NodeClick(node);
     settle(*window_);
     return window_->ListView()->isHidden() ? 0 : window_->ListView()->Model().rowCount();
+}
+
+qint64 WindowClicks::Search(const QString &text)
+{
+    window_->txtSearch()->setText(text);
+    settle(*window_);
+    return window_->ListView()->Model().rowCount();
 }
 
 void WindowClicks::Close()

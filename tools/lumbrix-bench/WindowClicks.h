@@ -22,6 +22,9 @@ public:
     // Selects and clicks the node, lets events run and repaints the window;
     // returns the rows the list shows (0 for a chart or a page).
     qint64 Click(const QString &key);
+    // Puts TEXT in the list's search box as a keystroke would, lets events
+    // run and repaints; returns the rows the list then shows.
+    qint64 Search(const QString &text);
     // Closes the main window and the book.
     void Close();
 

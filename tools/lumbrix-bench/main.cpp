@@ -66,6 +66,13 @@ std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
         row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
         rows.push_back(row);
     }
+    // Search as you type on the largest list: the first keystroke filters
+    // every row, the one that clears the box shows them all again.
+    window.Click(QStringLiteral("Expense"));
+    rows.push_back(Measure(QStringLiteral("search: keystroke on all expenses"), rounds,
+                           [&] { return window.Search(QStringLiteral("支出1")); }, [&] { window.Search({}); }));
+    rows.push_back(Measure(QStringLiteral("search: clearing the box"), rounds, [&] { return window.Search({}); },
+                           [&] { window.Search(QStringLiteral("支出1")); }));
     return rows;
 }
 
