@@ -2,6 +2,7 @@
 
 #include "data/NumberFormat.h"
 #include "data/RecordSet.h"
+#include "data/StoreRow.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -16,13 +17,6 @@ struct Statement {
     sqlite3_stmt *handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
-
-// Amounts are kept to the cent: a sum of many such values comes back as the
-// nearest double to its exact two-decimal result.
-double toCents(double value)
-{
-    return std::round(value * 100.0) / 100.0;
-}
 
 bool endsWithDate(const QString &name)
 {
@@ -65,22 +59,26 @@ RecordSet::ColumnKind kindOf(sqlite3_stmt *statement, int column, const QString 
     return qstricmp(declared, "DATE") == 0 ? RecordSet::ColumnKind::Date : RecordSet::ColumnKind::Plain;
 }
 
-void readField(sqlite3_stmt *statement, int column, RecordSet &records)
+// Copies the row's cells into the record set, as the store typed them.
+void appendRow(const StoreRow &row, RecordSet &records)
 {
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL:
-        records.AppendNull();
-        break;
-    case SQLITE_INTEGER:
-        records.AppendInteger(sqlite3_column_int64(statement, column));
-        break;
-    case SQLITE_FLOAT:
-        records.AppendReal(toCents(sqlite3_column_double(statement, column)));
-        break;
-    default:
-        records.AppendText(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
-                           sqlite3_column_bytes(statement, column));
-        break;
+    for (int c = 0; c < row.ColumnCount(); ++c) {
+        switch (row.TypeAt(c)) {
+        case StoreRow::CellType::Null:
+            records.AppendNull();
+            break;
+        case StoreRow::CellType::Integer:
+            records.AppendInteger(row.Integer(c));
+            break;
+        case StoreRow::CellType::Real:
+            records.AppendReal(row.Real(c));
+            break;
+        case StoreRow::CellType::Text: {
+            const QByteArrayView text = row.Text(c);
+            records.AppendText(text.data(), static_cast<int>(text.size()));
+            break;
+        }
+        }
     }
 }
 
@@ -243,6 +241,23 @@ sqlite3_stmt *Connection::kept(const QString &sql, StoreError *error)
 
 bool Connection::Query(const QString &sql, RecordSet &records, StoreError *error, const QVariantList &parameters)
 {
+    const auto append = [&](const StoreRow &row) {
+        appendRow(row, records);
+        return true;
+    };
+    const auto open = [&](const StoreRow &row) {
+        records.Open(row.ColumnNames(), row.Kinds());
+        return true;
+    };
+    if (QueryRows(sql, append, error, parameters, open))
+        return true;
+    records.Close();
+    return false;
+}
+
+bool Connection::QueryRows(const QString &sql, const RowVisitor &visit, StoreError *error,
+                           const QVariantList &parameters, const RowVisitor &begin)
+{
     // Only a text with its values taken out comes again and again (a chart's
     // days and accounts); a one-off text is not kept.
     Statement oneOff;
@@ -265,22 +280,23 @@ bool Connection::Query(const QString &sql, RecordSet &records, StoreError *error
         kinds.push_back(kindOf(statement, c, columns.back()));
         wholeAmounts.push_back(holdsWholeAmounts(statement, c));
     }
-    records.Open(std::move(columns), std::move(kinds));
+    const StoreRow row(statement, std::move(columns), std::move(kinds));
+    if (begin)
+        begin(row);
     int status;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
         for (int c = 0; c < columnCount; ++c) {
             if (!amountInRange(statement, c, wholeAmounts[static_cast<size_t>(c)])) {
                 *error = {SQLITE_RANGE,
-                          QStringLiteral("欄位 %1 的金額超出程式能計算的範圍。").arg(records.ColumnNames()[c])};
-                records.Close();
+                          QStringLiteral("欄位 %1 的金額超出程式能計算的範圍。").arg(row.ColumnNames()[c])};
                 return false;
             }
-            readField(statement, c, records);
         }
+        if (!visit(row))
+            return true;
     }
     if (status != SQLITE_DONE) {
         *error = lastError();
-        records.Close();
         return false;
     }
     return true;

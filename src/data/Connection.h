@@ -2,6 +2,8 @@
 // One open, keyed book file. Knows SQLite, not the Jet dialect: the runner
 // translates before it calls in.
 
+#include "data/StoreRow.h"
+
 #include <QHash>
 #include <QString>
 #include <QVariantList>
@@ -42,6 +44,11 @@ public:
     // whole number or a double). With parameters, the prepared statement is
     // kept for the next call with the same text.
     bool Query(const QString &sql, RecordSet &records, StoreError *error, const QVariantList &parameters = {});
+    // The same, handing each row to VISIT as it is stepped instead of
+    // keeping it; BEGIN (if given) sees the columns before the first row.
+    // The statement is reset before this returns: no read stays open.
+    bool QueryRows(const QString &sql, const RowVisitor &visit, StoreError *error,
+                   const QVariantList &parameters = {}, const RowVisitor &begin = {});
 
 private:
     explicit Connection(sqlite3 *db) : db_(db) {}

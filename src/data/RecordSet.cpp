@@ -1,33 +1,8 @@
 #include "data/RecordSet.h"
 
+#include "data/StoreRow.h"
+
 #include <QDate>
-#include <optional>
-
-namespace {
-
-// "yyyy-mm-dd" as a Julian day, or nullopt: the stored form of a day is read
-// by hand since a list may hold a million of them.
-std::optional<qint64> dayOf(const char *text, int size)
-{
-    if (size != 10 || text[4] != '-' || text[7] != '-')
-        return std::nullopt;
-    int parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8};
-    const int lengths[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p) {
-        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
-            if (text[i] < '0' || text[i] > '9')
-                return std::nullopt;
-            parts[p] = parts[p] * 10 + (text[i] - '0');
-        }
-    }
-    const QDate day(parts[0], parts[1], parts[2]);
-    if (!day.isValid())
-        return std::nullopt;
-    return day.toJulianDay();
-}
-
-} // namespace
 
 bool RecordSet::AtEOF() const
 {
@@ -149,7 +124,7 @@ void RecordSet::AppendText(const char *utf8, int size)
 {
     const size_t column = types_.size() % static_cast<size_t>(columns_.size());
     if (kinds_[column] == ColumnKind::Date) {
-        if (const auto day = dayOf(utf8, size)) {
+        if (const auto day = StoredDay(QByteArrayView(utf8, size))) {
             append(CellType::Day, Cell{*day});
             return;
         }

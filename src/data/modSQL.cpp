@@ -70,8 +70,10 @@ Runnable translated(const QString &statement)
     return {*known, std::move(shape.values)};
 }
 
-// Translates and runs; reports any failure from `procedure`.
-bool runOnStore(const QString &procedure, const QString &statement, RecordSet &records)
+// Translates and runs through QUERY (the connection's way of reading the
+// rows); reports any failure from `procedure`.
+template<typename Query>
+bool runOnStore(const QString &procedure, const QString &statement, Query query)
 {
     if (!gConn) {
         ShowError(procedure, moduleName, AppErrorNumber, QStringLiteral("資料庫連線尚未開啟！"));
@@ -84,11 +86,18 @@ bool runOnStore(const QString &procedure, const QString &statement, RecordSet &r
         return false;
     }
     StoreError error;
-    if (!gConn->Query(translation.sql, records, &error, runnable.parameters)) {
+    if (!query(translation.sql, runnable.parameters, &error)) {
         ShowError(procedure, moduleName, QString::number(error.number), error.description);
         return false;
     }
     return true;
+}
+
+bool runIntoRecords(const QString &procedure, const QString &statement, RecordSet &records)
+{
+    return runOnStore(procedure, statement, [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
+        return gConn->Query(sql, records, error, parameters);
+    });
 }
 
 } // namespace
@@ -198,7 +207,7 @@ bool DoSQL(const QString &statement)
     // that runs it has opened a group of its own.
     ChangeGroup change({});
     RecordSet ignored;
-    const bool ran = runOnStore(QStringLiteral("DoSQL()"), statement, ignored);
+    const bool ran = runIntoRecords(QStringLiteral("DoSQL()"), statement, ignored);
     StoreError error;
     if (!change.Close(&error)) {
         ShowError(QStringLiteral("DoSQL()"), moduleName, QString::number(error.number), error.description);
@@ -211,5 +220,15 @@ bool RunSQL(const QString &statement, RecordSet &records)
 {
     if (firstWord(statement) != QLatin1String("select"))
         return false;
-    return runOnStore(QStringLiteral("RunSQL()"), statement, records);
+    return runIntoRecords(QStringLiteral("RunSQL()"), statement, records);
+}
+
+bool RunSQLRows(const QString &statement, const RowVisitor &visit)
+{
+    if (firstWord(statement) != QLatin1String("select"))
+        return false;
+    return runOnStore(QStringLiteral("RunSQL()"), statement,
+                      [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
+                          return gConn->QueryRows(sql, visit, error, parameters);
+                      });
 }

@@ -3,6 +3,7 @@
 // passes through: DoSQL for changes, RunSQL for reads.
 
 #include "data/BookUnlock.h"
+#include "data/StoreRow.h"
 
 #include <QString>
 
@@ -43,3 +44,8 @@ bool DoSQL(const QString &statement);
 // Anything else is refused silently; a store failure is reported from
 // "RunSQL()".
 bool RunSQL(const QString &statement, RecordSet &records);
+
+// The same for a reader of many rows: each row goes to VISIT as the store
+// steps it, and none is kept. Failures are reported as RunSQL's are; the
+// statement is finished when this returns.
+bool RunSQLRows(const QString &statement, const RowVisitor &visit);

@@ -324,3 +324,54 @@ TEST_F(RunnerTest, KeptStatementsSurviveFailuresSchemaChangesAndManyShapes)
         ASSERT_EQ(column(statement.toUtf8().constData(), "N"), (QList<QVariant>{4 + n}));
     }
 }
+
+// A list reads its rows as the store steps them: each row it is handed holds
+// what the record set of the same statement holds, and a reader that stops
+// early leaves no read open that would hold back a change.
+TEST_F(RunnerTest, RowsHandedOutOneByOneMatchTheRecordSetAndAStopLeavesTheBookWritable)
+{
+    const auto handedOut = [](const QString &statement, int stopAfter) {
+        std::vector<std::vector<Field>> rows;
+        EXPECT_TRUE(RunSQLRows(statement, [&](const StoreRow &row) {
+            std::vector<Field> values;
+            for (int c = 0; c < row.ColumnCount(); ++c)
+                values.push_back({row.Value(c)});
+            rows.push_back(values);
+            return static_cast<int>(rows.size()) != stopAfter;
+        })) << statement.toStdString();
+        return rows;
+    };
+    const auto sameRows = [](const std::vector<std::vector<Field>> &a, const RecordSet &b) {
+        if (static_cast<int>(a.size()) != b.RecordCount())
+            return false;
+        for (int r = 0; r < b.RecordCount(); ++r) {
+            const std::vector<Field> row = b.Row(r);
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (a[static_cast<size_t>(r)][c].Value != row[c].Value)
+                    return false;
+            }
+        }
+        return true;
+    };
+    for (const QString &statement :
+         {SqlExpenseListAll(QStringLiteral("Expense")), SqlExpenseListAll(QStringLiteral("Creditcard")),
+          QStringLiteral("SELECT Expense.*, NULL AS Nothing, Max(Expense.Date) AS MaxDate FROM Expense"),
+          QStringLiteral("SELECT Revenue.* FROM Revenue")}) {
+        SCOPED_TRACE(statement.toStdString());
+        RecordSet records;
+        ASSERT_TRUE(RunSQL(statement, records));
+        EXPECT_TRUE(sameRows(handedOut(statement, -1), records));
+    }
+    const QString list = SqlExpenseListAll(QStringLiteral("Expense"));
+    EXPECT_EQ(handedOut(list, 1).size(), 1u);
+    ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                     "VALUES (1, '2003/1/1', 5, 'first', 0, True)")));
+    RecordSet records;
+    ASSERT_TRUE(RunSQL(list, records));
+    EXPECT_EQ(records.Fields(QStringLiteral("Description")).Value, QVariant("first"));
+    EXPECT_TRUE(sameRows(handedOut(list, -1), records));
+    // Statements refused by the runner are refused here alike.
+    EXPECT_FALSE(RunSQLRows(QStringLiteral("DELETE FROM Expense"), [](const StoreRow &) { return true; }));
+    EXPECT_EQ(column("SELECT count(*) AS N FROM Expense", "N"), (QList<QVariant>{5}));
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
+}

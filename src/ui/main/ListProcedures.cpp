@@ -65,126 +65,133 @@ QString text(const QVariant &value)
 // Positions of the columns a list reads, found once per statement rather
 // than by name on every row: a large book lists a hundred thousand rows.
 struct FieldPositions {
-    explicit FieldPositions(const RecordSet &records)
-        : id(records.ColumnIndex(QStringLiteral("Id"))), date(records.ColumnIndex(QStringLiteral("Date"))),
-          amount(records.ColumnIndex(QStringLiteral("Amount"))),
-          description(records.ColumnIndex(QStringLiteral("Description"))),
-          accountName(records.ColumnIndex(QStringLiteral("AccountName"))),
-          typeName(records.ColumnIndex(QStringLiteral("TypeName"))), type(records.ColumnIndex(QStringLiteral("Type"))),
-          paid(records.ColumnIndex(QStringLiteral("Paid")))
+    explicit FieldPositions(const StoreRow &row)
+        : id(row.ColumnIndex(QStringLiteral("Id"))), date(row.ColumnIndex(QStringLiteral("Date"))),
+          amount(row.ColumnIndex(QStringLiteral("Amount"))),
+          description(row.ColumnIndex(QStringLiteral("Description"))),
+          accountName(row.ColumnIndex(QStringLiteral("AccountName"))),
+          typeName(row.ColumnIndex(QStringLiteral("TypeName"))), type(row.ColumnIndex(QStringLiteral("Type"))),
+          paid(row.ColumnIndex(QStringLiteral("Paid")))
     {
     }
     int id, date, amount, description, accountName, typeName, type, paid;
 };
 
-// One row's cells, read through the record set's typed accessors so that no
-// value of a large list passes through a QVariant or a QString of its own.
+// One row's cells, read as the store steps them, so that no value of a large
+// list passes through a QVariant or a QString of its own.
 class RowReader
 {
 public:
-    RowReader(const RecordSet &records, int row) : records_(records), row_(row) {}
+    explicit RowReader(const StoreRow &row) : row_(row) {}
 
-    bool isNull(int column) const { return column < 0 || type(column) == RecordSet::CellType::Null; }
+    bool isNull(int column) const { return column < 0 || type(column) == StoreRow::CellType::Null; }
     qint64 integer(int column) const
     {
-        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column)
-                                                            : records_.Value(row_, column).toLongLong();
+        return type(column) == StoreRow::CellType::Integer ? row_.Integer(column) : row_.Value(column).toLongLong();
     }
     double number(int column) const
     {
         switch (type(column)) {
-        case RecordSet::CellType::Real:
-            return records_.Real(row_, column);
-        case RecordSet::CellType::Integer:
-            return static_cast<double>(records_.Integer(row_, column));
+        case StoreRow::CellType::Real:
+            return row_.Real(column);
+        case StoreRow::CellType::Integer:
+            return static_cast<double>(row_.Integer(column));
         default:
-            return records_.Value(row_, column).toDouble();
+            return row_.Value(column).toDouble();
         }
     }
     bool day(int column, qint32 &julianDay) const
     {
-        if (type(column) == RecordSet::CellType::Day) {
-            julianDay = static_cast<qint32>(records_.Day(row_, column));
-            return true;
+        if (type(column) == StoreRow::CellType::Text) {
+            if (const auto stored = StoredDay(row_.Text(column))) {
+                julianDay = static_cast<qint32>(*stored);
+                return true;
+            }
         }
-        const QDate date = records_.Value(row_, column).toDate();
+        const QDate date = row_.Value(column).toDate();
         julianDay = static_cast<qint32>(date.toJulianDay());
         return date.isValid();
     }
     // Type "0" is cash.
     bool isZero(int column) const
     {
-        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) == 0
-                                                            : records_.Value(row_, column).toString() == QLatin1String("0");
+        return type(column) == StoreRow::CellType::Integer ? row_.Integer(column) == 0
+                                                           : row_.Value(column).toString() == QLatin1String("0");
     }
     bool isTrue(int column) const
     {
-        return type(column) == RecordSet::CellType::Integer ? records_.Integer(row_, column) != 0
-                                                            : records_.Value(row_, column).toBool();
+        return type(column) == StoreRow::CellType::Integer ? row_.Integer(column) != 0
+                                                           : row_.Value(column).toBool();
     }
     // The cell as UTF-8; a number is written as text, a null cell gives none.
     std::optional<QByteArrayView> text(int column, QByteArray &scratch) const
     {
         if (isNull(column))
             return std::nullopt;
-        if (type(column) == RecordSet::CellType::Text)
-            return records_.Text(row_, column);
-        scratch = records_.Value(row_, column).toString().toUtf8();
+        if (type(column) == StoreRow::CellType::Text)
+            return row_.Text(column);
+        scratch = row_.Value(column).toString().toUtf8();
         return QByteArrayView(scratch);
     }
 
 private:
-    RecordSet::CellType type(int column) const { return records_.TypeAt(row_, column); }
+    StoreRow::CellType type(int column) const { return row_.TypeAt(column); }
 
-    const RecordSet &records_;
-    int row_;
+    const StoreRow &row_;
 };
 
-// The one place that reads a list's record set: everything a list shows,
-// kept compact, so that the record set can be let go right after.
-ListEntries readEntries(const RecordSet &records)
+// The one place that reads a list's rows: everything a list shows, kept
+// compact, taken from each row as the store steps it.
+class EntryReader
 {
-    const FieldPositions at(records);
-    ListEntries entries;
-    const int count = records.RecordCount();
-    entries.Reserve(static_cast<size_t>(count));
-    QByteArray description;
-    QByteArray accountName;
-    QByteArray typeName;
-    for (int index = 0; index < count; ++index) {
-        const RowReader row(records, index);
+public:
+    void Add(const StoreRow &row)
+    {
+        if (!at_)
+            at_.emplace(row);
+        const FieldPositions &at = *at_;
+        const RowReader cells(row);
         ListEntry entry;
-        if (!row.isNull(at.id))
-            entry.id = row.integer(at.id);
-        if (!row.isNull(at.date) && row.day(at.date, entry.day))
+        if (!cells.isNull(at.id))
+            entry.id = cells.integer(at.id);
+        if (!cells.isNull(at.date) && cells.day(at.date, entry.day))
             entry.flags |= ListEntry::HasDate;
-        if (!row.isNull(at.amount)) {
+        if (!cells.isNull(at.amount)) {
             entry.flags |= ListEntry::HasAmount;
-            entry.amount = row.number(at.amount);
+            entry.amount = cells.number(at.amount);
         }
-        if (!row.isNull(at.type))
-            entry.flags |= row.isZero(at.type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
-        if (!row.isNull(at.paid))
-            entry.flags |= row.isTrue(at.paid) ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
-        entries.Add(entry, row.text(at.description, description).value_or(QByteArrayView()),
-                    row.text(at.accountName, accountName), row.text(at.typeName, typeName));
+        if (!cells.isNull(at.type))
+            entry.flags |= cells.isZero(at.type) ? ListEntry::HasType | ListEntry::Cash : ListEntry::HasType;
+        if (!cells.isNull(at.paid))
+            entry.flags |= cells.isTrue(at.paid) ? ListEntry::HasPaid | ListEntry::Paid : ListEntry::HasPaid;
+        entries_.Add(entry, cells.text(at.description, description_).value_or(QByteArrayView()),
+                     cells.text(at.accountName, accountName_), cells.text(at.typeName, typeName_));
     }
-    return entries;
-}
+    ListEntries Take() { return std::move(entries_); }
+
+private:
+    std::optional<FieldPositions> at_;
+    ListEntries entries_;
+    QByteArray description_;
+    QByteArray accountName_;
+    QByteArray typeName_;
+};
 
 bool fill(const ListProcedure &procedure, TransactionListModel &list,
           const QString &key, const QString &parentKey)
 {
-    RecordSet records;
-    if (!RunSQL(procedure.statement(key, parentKey), records)) {
+    EntryReader reader;
+    const bool read = RunSQLRows(procedure.statement(key, parentKey), [&](const StoreRow &row) {
+        reader.Add(row);
+        return true;
+    });
+    if (!read) {
         ShowError(QLatin1String(procedure.procedure), Module, AppErrorNumber,
                   QString::fromUtf8(procedure.failure));
         EndProgram();
         return false;
     }
-    ListEntries entries = readEntries(records);
-    records.Close();
-    list.SetRows(procedure.layout, std::move(entries));
+    list.SetRows(procedure.layout, reader.Take());
     return true;
 }
 

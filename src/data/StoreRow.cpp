@@ -1,0 +1,92 @@
+#include "data/StoreRow.h"
+
+#include <QDate>
+#include <cmath>
+#include <sqlcipher/sqlite3.h>
+
+StoreRow::StoreRow(sqlite3_stmt *statement, QStringList columns, std::vector<RecordSet::ColumnKind> kinds)
+    : statement_(statement), columns_(std::move(columns)), kinds_(std::move(kinds))
+{
+}
+
+int StoreRow::ColumnIndex(const QString &name) const
+{
+    for (qsizetype column = 0; column < columns_.size(); ++column) {
+        if (columns_[column].compare(name, Qt::CaseInsensitive) == 0)
+            return static_cast<int>(column);
+    }
+    return -1;
+}
+
+StoreRow::CellType StoreRow::TypeAt(int column) const
+{
+    switch (sqlite3_column_type(statement_, column)) {
+    case SQLITE_NULL:
+        return CellType::Null;
+    case SQLITE_INTEGER:
+        return CellType::Integer;
+    case SQLITE_FLOAT:
+        return CellType::Real;
+    default:
+        return CellType::Text;
+    }
+}
+
+qint64 StoreRow::Integer(int column) const
+{
+    return sqlite3_column_int64(statement_, column);
+}
+
+double StoreRow::Real(int column) const
+{
+    // Amounts are kept to the cent: a sum of many such values comes back as
+    // the nearest double to its exact two-decimal result.
+    return std::round(sqlite3_column_double(statement_, column) * 100.0) / 100.0;
+}
+
+QByteArrayView StoreRow::Text(int column) const
+{
+    const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement_, column));
+    return QByteArrayView(text, sqlite3_column_bytes(statement_, column));
+}
+
+QVariant StoreRow::Value(int column) const
+{
+    switch (TypeAt(column)) {
+    case CellType::Null:
+        return {};
+    case CellType::Integer:
+        if (Kind(column) == RecordSet::ColumnKind::Boolean)
+            return QVariant(Integer(column) != 0);
+        return QVariant(static_cast<qlonglong>(Integer(column)));
+    case CellType::Real:
+        return QVariant(Real(column));
+    case CellType::Text:
+        if (Kind(column) == RecordSet::ColumnKind::Date) {
+            if (const auto day = StoredDay(Text(column)))
+                return QVariant(QDate::fromJulianDay(*day));
+        }
+        return QVariant(QString::fromUtf8(Text(column)));
+    }
+    return {};
+}
+
+std::optional<qint64> StoredDay(QByteArrayView text)
+{
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+        return std::nullopt;
+    int parts[3] = {0, 0, 0};
+    const int starts[3] = {0, 5, 8};
+    const int lengths[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p) {
+        for (int i = starts[p]; i < starts[p] + lengths[p]; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return std::nullopt;
+            parts[p] = parts[p] * 10 + (text[i] - '0');
+        }
+    }
+    const QDate day(parts[0], parts[1], parts[2]);
+    if (!day.isValid())
+        return std::nullopt;
+    return day.toJulianDay();
+}
