@@ -264,7 +264,18 @@ QDate DayOf(const QVariant &category)
 {
     if (category.typeId() == QMetaType::QDate)
         return category.toDate();
-    return QDate::fromString(category.toString(), QStringLiteral("yyyy/M/d"));
+    // Read by hand: a format parse per day is most of the cost of a
+    // thirty-year range of days.
+    const QString text = category.toString();
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty()
+        || parts[2].size() > 2)
+        return {};
+    bool yearOk = false, monthOk = false, dayOk = false;
+    const int year = parts[0].toInt(&yearOk);
+    const int month = parts[1].toInt(&monthOk);
+    const int day = parts[2].toInt(&dayOk);
+    return yearOk && monthOk && dayOk ? QDate(year, month, day) : QDate();
 }
 
 void AddLines(QChart *qchart, const Chart &chart)
@@ -366,6 +377,9 @@ std::vector<LegendEntry> LegendEntries(const Chart &chart)
 void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
 {
     QGraphicsScene scene;
+    // A picture is drawn once: keeping an index of thousands of bar items
+    // up to date through every layout pass costs more than it saves.
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
     QChart *qchart = BuildQChart(chart);
     scene.addItem(qchart);
     qchart->setGeometry(QRectF(QPointF(0, 0), target.size()));
