@@ -85,8 +85,14 @@ void ChartSpace::ScheduleRender()
     if (renderPending_)
         return;
     renderPending_ = true;
-    // A hidden pane is drawn when it is shown, and only then: the charts
-    // may well change again before anyone sees them.
+    RenderSoon();
+}
+
+void ChartSpace::RenderSoon()
+{
+    // A hidden pane is drawn once it is shown, and only then: the charts
+    // may well change again before anyone sees them. Either way the pane
+    // first takes its size, so the charts are laid out once.
     QTimer::singleShot(0, this, [this] {
         if (renderPending_ && !isHidden())
             Render();
@@ -97,7 +103,7 @@ void ChartSpace::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (renderPending_)
-        Render();
+        RenderSoon();
 }
 
 namespace {

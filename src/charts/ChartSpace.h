@@ -62,6 +62,7 @@ protected:
 
 private:
     void ScheduleRender();
+    void RenderSoon();
     void DropViews();
     // Puts the views (and the legend) into the grid for the pane's width.
     void Arrange();
