@@ -165,6 +165,15 @@ void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSerie
     }
 }
 
+// The bars of account i, in its colour.
+QBarSet *AccountSet(const QVariantList &categories, int i)
+{
+    auto *set = new QBarSet(AsHtml(CategoryText(categories.at(i))));
+    set->setColor(AccountColour(i));
+    set->setBorderColor(AccountColour(i));
+    return set;
+}
+
 // One set per category, holding only its own bar: every account gets its
 // own colour, the same one in every chart of the space, and Qt tells which
 // bar is hovered. Qt makes an item for every set in every slot, though.
@@ -174,11 +183,9 @@ Places AddBarPerSet(QChart *qchart, const ChartSeries &series, const QVariantLis
     auto *bars = new QStackedBarSeries;
     bars->setBarWidth(0.6);
     for (int i = 0; i < count; ++i) {
-        auto *set = new QBarSet(AsHtml(CategoryText(categories.at(i))));
+        QBarSet *set = AccountSet(categories, i);
         for (int j = 0; j < count; ++j)
             set->append(j == i ? series.NumberAt(i) : 0.0);
-        set->setColor(AccountColour(i));
-        set->setBorderColor(AccountColour(i));
         bars->append(set);
     }
     qchart->addSeries(bars);
@@ -198,10 +205,8 @@ Places AddBarPerSeries(QChart *qchart, const ChartSeries &series, const QVariant
     for (int i = 0; i < count; ++i) {
         auto *bars = new QStackedBarSeries;
         bars->setBarWidth(0.6);
-        auto *set = new QBarSet(AsHtml(CategoryText(categories.at(i))));
+        QBarSet *set = AccountSet(categories, i);
         set->append(series.NumberAt(i));
-        set->setColor(AccountColour(i));
-        set->setBorderColor(AccountColour(i));
         bars->append(set);
         qchart->addSeries(bars);
         places.emplace_back(bars, (i + 0.5) / count - 0.5);
