@@ -245,6 +245,9 @@ void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names, Drawing drawi
         slotKeys << QString::number(i);
     slotAxis->append(slotKeys);
     slotAxis->setLabelsVisible(false);
+    // Qt lays hidden labels out all the same, and cutting each to its
+    // slot is most of an axis's layout.
+    slotAxis->setTruncateLabels(false);
     slotAxis->setGridLineVisible(false);
     qchart->addAxis(slotAxis, Qt::AlignBottom);
     // Bars side by side in one slot are placed by an unseen axis of that
