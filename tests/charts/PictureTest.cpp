@@ -63,10 +63,6 @@ TEST(ChartPictureTest, APictureShowsTheBarsTheirLabelsAndNamesAsThePaneDoes)
             }
             const QImage screen = ScreenChart(chart, size);
             EXPECT_EQ(picture, screen) << size.width();
-            if (picture != screen) {
-                picture.save(QStringLiteral("/tmp/shots-chartspeed/picture-%1-%2.png").arg(count).arg(size.width()));
-                screen.save(QStringLiteral("/tmp/shots-chartspeed/screen-%1-%2.png").arg(count).arg(size.width()));
-            }
         }
     }
 }
