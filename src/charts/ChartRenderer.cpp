@@ -30,6 +30,15 @@ namespace {
 
 const QString CjkFamily = QStringLiteral("Noto Sans CJK TC");
 
+// On screen a chart answers hovering; a picture is only drawn.
+enum class Drawing { Screen, Picture };
+
+QChart *BuildChart(const Chart &chart, NamesDrawn names, Drawing drawing);
+
+// Where each value's label and hover belong: the drawn series and the x of
+// the bar or point in that series' coordinates.
+using Places = std::vector<std::pair<QAbstractSeries *, double>>;
+
 // Gridlines in a grey that the 256 colours of a GIF keep exactly.
 const QColor GridColour(0xcc, 0xcc, 0xcc);
 
@@ -92,7 +101,8 @@ QString AmountFormat(const ChartDataLabels *labels)
                : QStringLiteral("#,##0");
 }
 
-void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series, ValueLabelLayer *layer)
+void SetUpValueAxis(QChart *qchart, const Chart &chart, const QList<QAbstractSeries *> &series,
+                    ValueLabelLayer *layer)
 {
     const AxisTicks ticks = ValueAxisTicks(chart.DataMinimum(), chart.ValueAxisMaximum());
     const ChartAxis *model = chart.FindAxis(chAxisPositionLeft);
@@ -117,7 +127,8 @@ void SetUpValueAxis(QChart *qchart, const Chart &chart, QAbstractSeries *series,
     axis->setGridLineVisible(!model || model->HasMajorGridlines);
     axis->setGridLineColor(GridColour);
     qchart->addAxis(axis, Qt::AlignLeft);
-    series->attachAxis(axis);
+    for (QAbstractSeries *drawn : series)
+        drawn->attachAxis(axis);
     layer->SetValueAxis(axis, std::move(texts));
 }
 
@@ -136,7 +147,8 @@ QString LabelText(const ChartDataLabels &labels, const QString &category, double
 
 // Value labels of a bar or line series, with the hover text that tells
 // every amount whether its label fits or not.
-void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series, QAbstractSeries *drawn,
+void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSeries &series,
+                    const Places &places,
                     ValueLabelLayer::Placement placement, bool namedByDay)
 {
     const ChartDataLabels *labels = FirstLabels(series);
@@ -147,39 +159,85 @@ void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSerie
         const QString category = CategoryText(chart.Categories.at(i));
         const QString text = labels ? LabelText(*labels, category, value, 0) : QString();
         const QString name = namedByDay ? series.Name + QLatin1Char(' ') + category : category;
-        layer->AddValue(drawn, i, QPointF(i, value), value, text,
+        const auto &[drawn, x] = places.at(static_cast<size_t>(i));
+        layer->AddValue(drawn, i, QPointF(x, value), value, text,
                         HoverText(name, FormatChartNumber(value, AmountFormat(labels))), font, colour, placement);
     }
 }
 
-void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
+// The bars of account i, in its colour.
+QBarSet *AccountSet(const QVariantList &categories, int i)
 {
-    const int count = static_cast<int>(chart.Categories.size());
+    auto *set = new QBarSet(AsHtml(CategoryText(categories.at(i))));
+    set->setColor(AccountColour(i));
+    set->setBorderColor(AccountColour(i));
+    return set;
+}
+
+// One set per category, holding only its own bar: every account gets its
+// own colour, the same one in every chart of the space, and Qt tells which
+// bar is hovered. Qt makes an item for every set in every slot, though.
+Places AddBarPerSet(QChart *qchart, const ChartSeries &series, const QVariantList &categories)
+{
+    const int count = static_cast<int>(categories.size());
     auto *bars = new QStackedBarSeries;
     bars->setBarWidth(0.6);
-    if (chart.SeriesCollection.size() == 1) {
-        // One set per category, holding only its own bar: every account
-        // gets its own colour, the same one in every chart of the space.
-        const ChartSeries &series = chart.SeriesCollection.front();
-        for (int i = 0; i < count; ++i) {
-            auto *set = new QBarSet(AsHtml(CategoryText(chart.Categories.at(i))));
-            for (int j = 0; j < count; ++j)
-                set->append(j == i ? series.NumberAt(i) : 0.0);
-            set->setColor(AccountColour(i));
-            set->setBorderColor(AccountColour(i));
-            bars->append(set);
-        }
-    } else {
-        for (size_t s = 0; s < chart.SeriesCollection.size(); ++s) {
-            const ChartSeries &series = chart.SeriesCollection[s];
-            auto *set = new QBarSet(AsHtml(series.Name));
-            for (int i = 0; i < count; ++i)
-                set->append(series.NumberAt(i));
-            set->setColor(AccountColour(static_cast<int>(s)));
-            bars->append(set);
-        }
+    for (int i = 0; i < count; ++i) {
+        QBarSet *set = AccountSet(categories, i);
+        for (int j = 0; j < count; ++j)
+            set->append(j == i ? series.NumberAt(i) : 0.0);
+        bars->append(set);
     }
     qchart->addSeries(bars);
+    Places places;
+    for (int i = 0; i < count; ++i)
+        places.emplace_back(bars, i);
+    return places;
+}
+
+// A picture has no hover: one series per bar, side by side in a single
+// slot, puts each bar where its own slot would have it (Qt splits a slot
+// evenly among the bar series of a chart) with one item per bar.
+Places AddBarPerSeries(QChart *qchart, const ChartSeries &series, const QVariantList &categories)
+{
+    const int count = static_cast<int>(categories.size());
+    Places places;
+    for (int i = 0; i < count; ++i) {
+        auto *bars = new QStackedBarSeries;
+        bars->setBarWidth(0.6);
+        QBarSet *set = AccountSet(categories, i);
+        set->append(series.NumberAt(i));
+        bars->append(set);
+        qchart->addSeries(bars);
+        places.emplace_back(bars, (i + 0.5) / count - 0.5);
+    }
+    return places;
+}
+
+Places AddStackedSets(QChart *qchart, const Chart &chart)
+{
+    auto *bars = new QStackedBarSeries;
+    bars->setBarWidth(0.6);
+    for (size_t s = 0; s < chart.SeriesCollection.size(); ++s) {
+        const ChartSeries &series = chart.SeriesCollection[s];
+        auto *set = new QBarSet(AsHtml(series.Name));
+        for (int i = 0; i < chart.Categories.size(); ++i)
+            set->append(series.NumberAt(i));
+        set->setColor(AccountColour(static_cast<int>(s)));
+        bars->append(set);
+    }
+    qchart->addSeries(bars);
+    return {{bars, 0}};
+}
+
+void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names, Drawing drawing)
+{
+    const int count = static_cast<int>(chart.Categories.size());
+    const bool oneSeries = chart.SeriesCollection.size() == 1;
+    const bool perSeries = oneSeries && drawing == Drawing::Picture && count > 0;
+    const Places places = !oneSeries ? AddStackedSets(qchart, chart)
+                          : perSeries ? AddBarPerSeries(qchart, chart.SeriesCollection.front(), chart.Categories)
+                                      : AddBarPerSet(qchart, chart.SeriesCollection.front(), chart.Categories);
     // The slots carry no text of Qt's; the layer writes the names.
     auto *slotAxis = new QBarCategoryAxis;
     QStringList slotKeys;
@@ -187,11 +245,29 @@ void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
         slotKeys << QString::number(i);
     slotAxis->append(slotKeys);
     slotAxis->setLabelsVisible(false);
+    // Qt lays hidden labels out all the same, and cutting each to its
+    // slot is most of an axis's layout.
+    slotAxis->setTruncateLabels(false);
     slotAxis->setGridLineVisible(false);
     qchart->addAxis(slotAxis, Qt::AlignBottom);
-    bars->attachAxis(slotAxis);
+    // Bars side by side in one slot are placed by an unseen axis of that
+    // slot; the axis of every slot still draws its line and ticks.
+    QBarCategoryAxis *placing = slotAxis;
+    if (perSeries) {
+        placing = new QBarCategoryAxis;
+        placing->append(QStringLiteral("0"));
+        placing->setVisible(false);
+        qchart->addAxis(placing, Qt::AlignBottom);
+    }
+    QList<QAbstractSeries *> drawn;
+    for (const auto &place : places) {
+        if (!drawn.contains(place.first)) {
+            place.first->attachAxis(placing);
+            drawn << place.first;
+        }
+    }
     auto *layer = new ValueLabelLayer(qchart);
-    SetUpValueAxis(qchart, chart, bars, layer);
+    SetUpValueAxis(qchart, chart, drawn, layer);
     if (names == NamesDrawn::InChart) {
         QStringList texts;
         for (const QVariant &category : chart.Categories)
@@ -201,8 +277,8 @@ void AddBars(QChart *qchart, const Chart &chart, NamesDrawn names)
     }
     // Labels of a stack of more than one series would sit on top of each
     // other; the charts here stack only one.
-    if (chart.SeriesCollection.size() == 1)
-        AddValueLabels(layer, chart, chart.SeriesCollection.front(), bars, ValueLabelLayer::Placement::BarEnd,
+    if (oneSeries)
+        AddValueLabels(layer, chart, chart.SeriesCollection.front(), places, ValueLabelLayer::Placement::BarEnd,
                        false);
 }
 
@@ -264,7 +340,18 @@ QDate DayOf(const QVariant &category)
 {
     if (category.typeId() == QMetaType::QDate)
         return category.toDate();
-    return QDate::fromString(category.toString(), QStringLiteral("yyyy/M/d"));
+    // Read by hand: a format parse per day is most of the cost of a
+    // thirty-year range of days.
+    const QString text = category.toString();
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty()
+        || parts[2].size() > 2)
+        return {};
+    bool yearOk = false, monthOk = false, dayOk = false;
+    const int year = parts[0].toInt(&yearOk);
+    const int month = parts[1].toInt(&monthOk);
+    const int day = parts[2].toInt(&dayOk);
+    return yearOk && monthOk && dayOk ? QDate(year, month, day) : QDate();
 }
 
 void AddLines(QChart *qchart, const Chart &chart)
@@ -294,18 +381,20 @@ void AddLines(QChart *qchart, const Chart &chart)
         return;
     // One layer for both lines, so their labels make room for each other too.
     auto *layer = new ValueLabelLayer(qchart);
-    SetUpValueAxis(qchart, chart, lines.front(), layer);
-    for (QLineSeries *line : lines.mid(1))
-        line->attachAxis(qchart->axes(Qt::Vertical).front());
+    SetUpValueAxis(qchart, chart, QList<QAbstractSeries *>(lines.begin(), lines.end()), layer);
     QList<QDate> dates;
     for (const QVariant &category : chart.Categories)
         dates << DayOf(category);
     const ChartAxis *model = chart.FindAxis(chAxisPositionBottom);
     layer->SetDays(dates, MakeFont(model ? model->Font : ChartFont{}));
     layer->ReserveBottomRoom();
-    for (size_t s = 0; s < chart.SeriesCollection.size(); ++s)
-        AddValueLabels(layer, chart, chart.SeriesCollection[s], lines.at(static_cast<int>(s)),
-                       ValueLabelLayer::Placement::Point, true);
+    for (size_t s = 0; s < chart.SeriesCollection.size(); ++s) {
+        Places places;
+        places.reserve(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            places.emplace_back(lines.at(static_cast<int>(s)), i);
+        AddValueLabels(layer, chart, chart.SeriesCollection[s], places, ValueLabelLayer::Placement::Point, true);
+    }
 }
 
 } // namespace
@@ -322,6 +411,13 @@ int GridColumns(int count)
 }
 
 QChart *BuildQChart(const Chart &chart, NamesDrawn names)
+{
+    return BuildChart(chart, names, Drawing::Screen);
+}
+
+namespace {
+
+QChart *BuildChart(const Chart &chart, NamesDrawn names, Drawing drawing)
 {
     auto *qchart = new QChart;
     // Without a title the top tick text of the value axis needs half its
@@ -344,11 +440,13 @@ QChart *BuildQChart(const Chart &chart, NamesDrawn names)
         AddLines(qchart, chart);
         break;
     default:
-        AddBars(qchart, chart, names);
+        AddBars(qchart, chart, names, drawing);
         break;
     }
     return qchart;
 }
+
+} // namespace
 
 std::vector<LegendEntry> LegendEntries(const Chart &chart)
 {
@@ -366,7 +464,10 @@ std::vector<LegendEntry> LegendEntries(const Chart &chart)
 void PaintChart(const Chart &chart, QPainter &painter, const QRect &target)
 {
     QGraphicsScene scene;
-    QChart *qchart = BuildQChart(chart);
+    // A picture is drawn once: keeping an index of thousands of bar items
+    // up to date through every layout pass costs more than it saves.
+    scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+    QChart *qchart = BuildChart(chart, NamesDrawn::InChart, Drawing::Picture);
     scene.addItem(qchart);
     qchart->setGeometry(QRectF(QPointF(0, 0), target.size()));
     // The chart lays itself out on posted layout requests; run them now so

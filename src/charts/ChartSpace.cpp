@@ -41,7 +41,21 @@ ChartSpace::~ChartSpace() = default;
 void ChartSpace::Clear()
 {
     charts_.clear();
+    // A pane hidden meanwhile (behind the waiting page, or while the
+    // dashboard draws its pictures through it) would otherwise lay its old
+    // charts out once more when shown, only to replace them.
+    if (isHidden())
+        DropViews();
     ScheduleRender();
+}
+
+void ChartSpace::DropViews()
+{
+    for (QChartView *view : views_)
+        delete view;
+    views_.clear();
+    delete legend_;
+    legend_ = nullptr;
 }
 
 Chart &ChartSpace::AddChart()
@@ -71,10 +85,25 @@ void ChartSpace::ScheduleRender()
     if (renderPending_)
         return;
     renderPending_ = true;
+    RenderSoon();
+}
+
+void ChartSpace::RenderSoon()
+{
+    // A hidden pane is drawn once it is shown, and only then: the charts
+    // may well change again before anyone sees them. Either way the pane
+    // first takes its size, so the charts are laid out once.
     QTimer::singleShot(0, this, [this] {
-        if (renderPending_)
+        if (renderPending_ && !isHidden())
             Render();
     });
+}
+
+void ChartSpace::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (renderPending_)
+        RenderSoon();
 }
 
 namespace {
@@ -115,11 +144,7 @@ std::vector<LegendEntry> ChartSpace::PaneLegend() const
 void ChartSpace::Render()
 {
     renderPending_ = false;
-    for (QChartView *view : views_)
-        delete view;
-    views_.clear();
-    delete legend_;
-    legend_ = nullptr;
+    DropViews();
     std::vector<LegendEntry> legend = PaneLegend();
     const NamesDrawn names = legend.empty() ? NamesDrawn::InChart : NamesDrawn::InPaneLegend;
     QWidget *content = scroll_->widget();

@@ -3,7 +3,7 @@
 // Qt Charts, one chart filling the pane or several laid out as a grid, and
 // written to a GIF picture on request. The procedures change the charts
 // through the model; the pane redraws itself once they return to the event
-// loop (or at once on Render()).
+// loop, or when it is shown again if it was hidden (or at once on Render()).
 //
 // A chart never shrinks below a size at which it can be read: a smaller
 // pane first takes fewer columns, then scrolls. Legends are drawn by the
@@ -58,9 +58,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void ScheduleRender();
+    void RenderSoon();
+    void DropViews();
     // Puts the views (and the legend) into the grid for the pane's width.
     void Arrange();
     // What the pane's legend names: the accounts a grid of bar charts

@@ -136,7 +136,8 @@ void ValueLabelLayer::AddValue(QAbstractSeries *series, int index, QPointF point
     hovers_[series][index] = hover;
     if (text.isEmpty())
         return;
-    specs_.push_back({series, point, value, font, color, placement});
+    specs_.push_back({series, point, value, font, color, placement, {}});
+    measured_ = false;
     values_.push_back({text, {}, false, hover});
 }
 
@@ -235,17 +236,11 @@ void ValueLabelLayer::PlaceValues()
         order[i] = i;
     std::stable_partition(order.begin(), order.end(), [this](size_t i) { return specs_[i].value != 0; });
     Occupied occupied;
-    // The labels of a series share one font; measure with it once.
-    std::optional<QFontMetricsF> metrics;
-    QFont measured;
+    MeasureValues();
     for (size_t i : order) {
         const Value &spec = specs_[i];
         Text &text = values_[i];
-        if (!metrics || spec.font != measured) {
-            measured = spec.font;
-            metrics.emplace(measured);
-        }
-        const QSizeF size(metrics->horizontalAdvance(text.text), metrics->height());
+        const QSizeF size = spec.size;
         double pieSize = 0;
         QPointF at = spec.point;
         if (auto *pie = qobject_cast<QPieSeries *>(spec.series))
@@ -263,6 +258,32 @@ void ValueLabelLayer::PlaceValues()
                 break;
             }
         }
+    }
+}
+
+void ValueLabelLayer::MeasureValues()
+{
+    // A text's size does not change with the layout, and a long range
+    // repeats a few texts ("0" above all) thousands of times: measure each
+    // text once per font, at the first layout.
+    if (measured_)
+        return;
+    measured_ = true;
+    std::optional<QFontMetricsF> metrics;
+    QFont font;
+    std::map<QString, double> widths;
+    for (size_t i = 0; i < specs_.size(); ++i) {
+        Value &spec = specs_[i];
+        if (!metrics || spec.font != font) {
+            font = spec.font;
+            metrics.emplace(font);
+            widths.clear();
+        }
+        const QString &text = values_[i].text;
+        auto width = widths.find(text);
+        if (width == widths.end())
+            width = widths.emplace(text, metrics->horizontalAdvance(text)).first;
+        spec.size = QSizeF(width->second, metrics->height());
     }
 }
 
@@ -327,10 +348,15 @@ void ValueLabelLayer::PlaceDays()
     const double perDay = plot_.width() / count;
     // Markers closer than a few pixels would merge into a band that hides
     // the lines; they shrink with the room and go where there is none.
+    // Each change makes Qt stroke the whole line again for its hover shape,
+    // which costs a long range dearly: change only what differs.
     for (const auto &hover : hovers_) {
         if (auto *line = qobject_cast<QXYSeries *>(const_cast<QAbstractSeries *>(hover.first))) {
-            line->setMarkerSize(std::clamp(perDay * 0.7, 2.0, 7.0));
-            line->setPointsVisible(perDay >= 4);
+            const double marker = std::clamp(perDay * 0.7, 2.0, 7.0);
+            if (line->markerSize() != marker)
+                line->setMarkerSize(marker);
+            if (line->pointsVisible() != (perDay >= 4))
+                line->setPointsVisible(perDay >= 4);
         }
     }
     const QRectF area = chart_->boundingRect();

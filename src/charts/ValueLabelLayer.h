@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -86,6 +87,7 @@ public:
 private:
     void Place();
     void ThinValueAxis();
+    void MeasureValues();
     void PlaceValues();
     void PlaceCategories();
     void PlaceDays();
@@ -101,10 +103,12 @@ private:
         QFont font;
         QColor color;
         Placement placement;
+        QSizeF size;   // of its text, set by MeasureValues()
     };
 
     QChart *chart_;
     std::vector<Value> specs_;
+    bool measured_ = false;
     std::vector<Text> values_;
     QStringList categories_;
     QList<QDate> days_;
