@@ -136,7 +136,7 @@ void ValueLabelLayer::AddValue(QAbstractSeries *series, int index, QPointF point
     hovers_[series][index] = hover;
     if (text.isEmpty())
         return;
-    specs_.push_back({series, point, value, font, color, placement, {}});
+    wanted_.push_back({series, point, value, font, color, placement, {}});
     measured_ = false;
     values_.push_back({text, {}, false, hover});
 }
@@ -231,23 +231,23 @@ void ValueLabelLayer::Place()
 void ValueLabelLayer::PlaceValues()
 {
     // Amounts first: where not every label fits, a zero gives way.
-    std::vector<size_t> order(specs_.size());
+    std::vector<size_t> order(wanted_.size());
     for (size_t i = 0; i < order.size(); ++i)
         order[i] = i;
-    std::stable_partition(order.begin(), order.end(), [this](size_t i) { return specs_[i].value != 0; });
+    std::stable_partition(order.begin(), order.end(), [this](size_t i) { return wanted_[i].value != 0; });
     Occupied occupied;
     MeasureValues();
     for (size_t i : order) {
-        const Value &spec = specs_[i];
+        const Value &label = wanted_[i];
         Text &text = values_[i];
-        const QSizeF size = spec.size;
+        const QSizeF size = label.size;
         double pieSize = 0;
-        QPointF at = spec.point;
-        if (auto *pie = qobject_cast<QPieSeries *>(spec.series))
+        QPointF at = label.point;
+        if (auto *pie = qobject_cast<QPieSeries *>(label.series))
             pieSize = pie->pieSize();
         else
-            at = chart_->mapToPosition(spec.point, spec.series);
-        for (const QPointF &centre : Centres(spec.placement, at, spec.value, size, plot_, spec.point.y(), pieSize)) {
+            at = chart_->mapToPosition(label.point, label.series);
+        for (const QPointF &centre : Centres(label.placement, at, label.value, size, plot_, label.point.y(), pieSize)) {
             const std::optional<QRectF> box = BoxInPlot(centre, size, plot_);
             if (box && occupied.Free(*box)) {
                 // A little air on each side, so neighbours do not read as one
@@ -272,10 +272,10 @@ void ValueLabelLayer::MeasureValues()
     std::optional<QFontMetricsF> metrics;
     QFont font;
     std::map<QString, double> widths;
-    for (size_t i = 0; i < specs_.size(); ++i) {
-        Value &spec = specs_[i];
-        if (!metrics || spec.font != font) {
-            font = spec.font;
+    for (size_t i = 0; i < wanted_.size(); ++i) {
+        Value &label = wanted_[i];
+        if (!metrics || label.font != font) {
+            font = label.font;
             metrics.emplace(font);
             widths.clear();
         }
@@ -283,7 +283,7 @@ void ValueLabelLayer::MeasureValues()
         auto width = widths.find(text);
         if (width == widths.end())
             width = widths.emplace(text, metrics->horizontalAdvance(text)).first;
-        spec.size = QSizeF(width->second, metrics->height());
+        label.size = QSizeF(width->second, metrics->height());
     }
 }
 
@@ -392,8 +392,8 @@ void ValueLabelLayer::ShowItems()
             continue;
         QGraphicsSimpleTextItem *item = next();
         item->setText(values_[i].text);
-        item->setFont(specs_[i].font);
-        item->setBrush(specs_[i].color);
+        item->setFont(wanted_[i].font);
+        item->setBrush(wanted_[i].color);
         item->setPos(values_[i].box.topLeft());
         item->setToolTip(ToolTipText(values_[i].hover));
     }

@@ -107,7 +107,7 @@ private:
     };
 
     QChart *chart_;
-    std::vector<Value> specs_;
+    std::vector<Value> wanted_;
     bool measured_ = false;
     std::vector<Text> values_;
     QStringList categories_;
