@@ -171,6 +171,11 @@ END;
     // invoice number), so that importing the file again adds nothing twice.
     {4, "CREATE TABLE IF NOT EXISTS ImportKey (Kind TEXT NOT NULL, ExternalID TEXT NOT NULL, TableName TEXT NOT NULL, "
         "RowID INTEGER NOT NULL, PRIMARY KEY (Kind, ExternalID));"},
+    // Version 5: a card list totals its unpaid charges from the card index
+    // alone, without a table page per charge.
+    {5, "CREATE INDEX IF NOT EXISTS ExpenseCardDateAmountPaid ON Expense (Type, Date, Amount, Paid);\n"
+        "DROP INDEX IF EXISTS ExpenseCardDateAmount;\n"
+        "ANALYZE;"},
 };
 
 int bookVersion(Connection &book, StoreError *error)

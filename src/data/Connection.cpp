@@ -1,7 +1,9 @@
 #include "data/Connection.h"
 
-#include "data/NumberFormat.h"
+#include "data/ListTotals.h"
 #include "data/RecordSet.h"
+#include "data/RowCursor.h"
+#include "data/StatementSteps.h"
 #include "data/StoreRow.h"
 
 #include <QFileInfo>
@@ -17,47 +19,6 @@ struct Statement {
     sqlite3_stmt *handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
-
-bool endsWithDate(const QString &name)
-{
-    return name.endsWith(QLatin1String("Date"), Qt::CaseInsensitive);
-}
-
-// Amounts are added up in 64-bit cents. A fraction, or a whole number in a
-// CURRENCY column or a computed total, beyond that (a book edited with
-// another tool) cannot be read as an amount.
-bool amountInRange(sqlite3_stmt *statement, int column, bool wholeNumbersAreAmounts)
-{
-    switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_FLOAT:
-        return IsAmountInRange(sqlite3_column_double(statement, column));
-    case SQLITE_INTEGER:
-        return !wholeNumbersAreAmounts
-            || IsAmountInRange(static_cast<double>(sqlite3_column_int64(statement, column)));
-    default:
-        return true;
-    }
-}
-
-// Whole numbers are amounts in a CURRENCY column and in a computed one (a
-// total); IDs, types and flags are not.
-bool holdsWholeAmounts(sqlite3_stmt *statement, int column)
-{
-    const char *declared = sqlite3_column_decltype(statement, column);
-    return !declared || qstricmp(declared, "CURRENCY") == 0;
-}
-
-// Values are typed by the declared column type where the column has one, and
-// by name for computed columns such as Max(Expense.Date) AS MaxDate.
-RecordSet::ColumnKind kindOf(sqlite3_stmt *statement, int column, const QString &name)
-{
-    const char *declared = sqlite3_column_decltype(statement, column);
-    if (!declared)
-        return endsWithDate(name) ? RecordSet::ColumnKind::Date : RecordSet::ColumnKind::Plain;
-    if (qstricmp(declared, "BOOLEAN") == 0)
-        return RecordSet::ColumnKind::Boolean;
-    return qstricmp(declared, "DATE") == 0 ? RecordSet::ColumnKind::Date : RecordSet::ColumnKind::Plain;
-}
 
 // Copies the row's cells into the record set, as the store typed them.
 void appendRow(const StoreRow &row, RecordSet &records)
@@ -116,6 +77,7 @@ constexpr qsizetype keptStatements = 64;
 
 Connection::~Connection()
 {
+    finishCursors();
     forgetStatements();
     sqlite3_close(db_);
 }
@@ -132,7 +94,7 @@ std::unique_ptr<Connection> Connection::openWith(const QString &path, const QStr
     }
     std::unique_ptr<Connection> connection(new Connection(db));
     const QByteArray secret = key.toUtf8();
-    if (sqlite3_key(db, secret.constData(), secret.size()) != SQLITE_OK) {
+    if (sqlite3_key(db, secret.constData(), secret.size()) != SQLITE_OK || !RegisterListTotals(db)) {
         *error = connection->lastError();
         return nullptr;
     }
@@ -190,6 +152,7 @@ bool Connection::Execute(const QString &sql, StoreError *error)
 
 bool Connection::ExecuteScript(const QString &sql, StoreError *error)
 {
+    finishCursors();
     char *message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
         return true;
@@ -265,39 +228,70 @@ bool Connection::QueryRows(const QString &sql, const RowVisitor &visit, StoreErr
     if (!statement)
         return false;
     const Reset reset{statement};
+    if (!bindAll(statement, parameters, error))
+        return false;
+    if (!sqlite3_stmt_readonly(statement))
+        finishCursors();
+    const StatementColumns columns = DescribeColumns(statement);
+    if (begin)
+        begin(columns.row);
+    return StepRows(db_, statement, columns, visit, -1, error) != StepEnd::Failed;
+}
+
+bool Connection::bindAll(sqlite3_stmt *statement, const QVariantList &parameters, StoreError *error)
+{
     for (qsizetype p = 0; p < parameters.size(); ++p) {
         if (!bind(statement, static_cast<int>(p + 1), parameters[p])) {
             *error = lastError();
             return false;
         }
     }
-    const int columnCount = sqlite3_column_count(statement);
-    QStringList columns;
-    std::vector<RecordSet::ColumnKind> kinds;
-    std::vector<bool> wholeAmounts;
-    for (int c = 0; c < columnCount; ++c) {
-        columns << QString::fromUtf8(sqlite3_column_name(statement, c));
-        kinds.push_back(kindOf(statement, c, columns.back()));
-        wholeAmounts.push_back(holdsWholeAmounts(statement, c));
+    return true;
+}
+
+std::unique_ptr<RowCursor> Connection::OpenCursor(const QString &sql, const RowVisitor &visit, StoreError *error,
+                                                  const QVariantList &parameters)
+{
+    Statement statement;
+    statement.handle = prepare(sql, error);
+    if (!statement.handle || !bindAll(statement.handle, parameters, error))
+        return nullptr;
+    if (!sqlite3_stmt_readonly(statement.handle)) {
+        *error = {SQLITE_MISUSE, QStringLiteral("只能逐步讀取查詢指令")};
+        return nullptr;
     }
-    const StoreRow row(statement, std::move(columns), std::move(kinds));
-    if (begin)
-        begin(row);
-    int status;
-    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
-        for (int c = 0; c < columnCount; ++c) {
-            if (!amountInRange(statement, c, wholeAmounts[static_cast<size_t>(c)])) {
-                *error = {SQLITE_RANGE,
-                          QStringLiteral("欄位 %1 的金額超出程式能計算的範圍。").arg(row.ColumnNames()[c])};
-                return false;
-            }
-        }
-        if (!visit(row))
-            return true;
-    }
-    if (status != SQLITE_DONE) {
-        *error = lastError();
+    StatementColumns columns = DescribeColumns(statement.handle);
+    std::unique_ptr<RowCursor> cursor(
+        new RowCursor(*this, std::exchange(statement.handle, nullptr), std::move(columns), visit));
+    cursors_.push_back(cursor.get());
+    return cursor;
+}
+
+bool Connection::readCursor(RowCursor &cursor, qint64 count, StoreError *error)
+{
+    switch (StepRows(db_, cursor.statement_, cursor.columns_, cursor.visit_, count, error)) {
+    case StepEnd::Limit:
+        return true;
+    case StepEnd::Done:
+    case StepEnd::Stopped:
+        cursor.close();
+        return true;
+    case StepEnd::Failed:
+        cursor.close();
         return false;
     }
-    return true;
+    return false;
+}
+
+void Connection::forgetCursor(RowCursor *cursor)
+{
+    cursors_.erase(std::remove(cursors_.begin(), cursors_.end(), cursor), cursors_.end());
+}
+
+void Connection::finishCursors()
+{
+    // Reading one may not open or close another, but keep to a copy anyway.
+    const std::vector<RowCursor *> open = cursors_;
+    for (RowCursor *cursor : open)
+        cursor->ReadAll();
 }

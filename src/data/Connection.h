@@ -8,10 +8,12 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
 class RecordSet;
+class RowCursor;
 
 // What the store said when it refused something.
 struct StoreError {
@@ -49,8 +51,13 @@ public:
     // The statement is reset before this returns: no read stays open.
     bool QueryRows(const QString &sql, const RowVisitor &visit, StoreError *error,
                    const QVariantList &parameters = {}, const RowVisitor &begin = {});
+    // Opens a SELECT whose rows go to VISIT as the cursor is read (see
+    // RowCursor.h); null, with ERROR set, when it cannot run.
+    std::unique_ptr<RowCursor> OpenCursor(const QString &sql, const RowVisitor &visit, StoreError *error,
+                                          const QVariantList &parameters = {});
 
 private:
+    friend class RowCursor;
     explicit Connection(sqlite3 *db) : db_(db) {}
     static std::unique_ptr<Connection> openWith(const QString &path, const QString &key, int flags,
                                                 StoreError *error);
@@ -61,7 +68,14 @@ private:
     sqlite3_stmt *kept(const QString &sql, StoreError *error);
     void forgetStatements();
     void sizePageCache(const QString &path);
+    bool bindAll(sqlite3_stmt *statement, const QVariantList &parameters, StoreError *error);
+    bool readCursor(RowCursor &cursor, qint64 count, StoreError *error);
+    void forgetCursor(RowCursor *cursor);
+    // Reads every open cursor to its end: before a change, and before the
+    // book closes.
+    void finishCursors();
 
     sqlite3 *db_;
     QHash<QString, sqlite3_stmt *> statements_;
+    std::vector<RowCursor *> cursors_;
 };

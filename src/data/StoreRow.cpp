@@ -1,5 +1,7 @@
 #include "data/StoreRow.h"
 
+#include "data/StoreCells.h"
+
 #include <QDate>
 #include <cmath>
 #include <sqlcipher/sqlite3.h>
@@ -37,11 +39,59 @@ qint64 StoreRow::Integer(int column) const
     return sqlite3_column_int64(statement_, column);
 }
 
+namespace {
+
+// Amounts are kept to the cent: a sum of many such values comes back as the
+// nearest double to its exact two-decimal result.
+double toCent(double value)
+{
+    return std::round(value * 100.0) / 100.0;
+}
+
+QString cellText(sqlite3_value *cell)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(cell)), sqlite3_value_bytes(cell));
+}
+
+} // namespace
+
+double CellAmount(sqlite3_value *cell)
+{
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_FLOAT:
+        return toCent(sqlite3_value_double(cell));
+    case SQLITE_INTEGER:
+        return static_cast<double>(sqlite3_value_int64(cell));
+    default:
+        return cellText(cell).toDouble();
+    }
+}
+
+bool CellIsTrue(sqlite3_value *cell)
+{
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(cell) != 0;
+    case SQLITE_FLOAT:
+        return QVariant(toCent(sqlite3_value_double(cell))).toBool();
+    default:
+        return QVariant(cellText(cell)).toBool();
+    }
+}
+
 double StoreRow::Real(int column) const
 {
-    // Amounts are kept to the cent: a sum of many such values comes back as
-    // the nearest double to its exact two-decimal result.
-    return std::round(sqlite3_column_double(statement_, column) * 100.0) / 100.0;
+    return toCent(sqlite3_column_double(statement_, column));
+}
+
+double StoreRow::Amount(int column) const
+{
+    return CellAmount(sqlite3_column_value(statement_, column));
+}
+
+bool StoreRow::IsTrue(int column) const
+{
+    return CellIsTrue(sqlite3_column_value(statement_, column));
 }
 
 QByteArrayView StoreRow::Text(int column) const

@@ -32,6 +32,10 @@ public:
     qint64 Integer(int column) const;
     double Real(int column) const;
     QByteArrayView Text(int column) const;
+    // The cell as a list reads an amount and a yes/no flag (see
+    // StoreCells.h); the cell must not be NULL.
+    double Amount(int column) const;
+    bool IsTrue(int column) const;
     // The cell as a record set's Fields() gives it.
     QVariant Value(int column) const;
 

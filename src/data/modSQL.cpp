@@ -10,6 +10,7 @@
 #include "data/RecordSet.h"
 #include "data/ChangeGroup.h"
 #include "data/RekeyedCopy.h"
+#include "data/RowCursor.h"
 #include "data/SessionKey.h"
 
 #include <QFileInfo>
@@ -230,5 +231,45 @@ bool RunSQLRows(const QString &statement, const RowVisitor &visit)
     return runOnStore(QStringLiteral("RunSQL()"), statement,
                       [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
                           return gConn->QueryRows(sql, visit, error, parameters);
+                      });
+}
+
+std::unique_ptr<RowCursor> OpenSQLCursor(const QString &statement, const RowVisitor &visit)
+{
+    std::unique_ptr<RowCursor> cursor;
+    if (firstWord(statement) != QLatin1String("select"))
+        return cursor;
+    runOnStore(QStringLiteral("RunSQL()"), statement,
+               [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
+                   cursor = gConn->OpenCursor(sql, visit, error, parameters);
+                   return cursor != nullptr;
+               });
+    return cursor;
+}
+
+bool ReadSQLCursor(RowCursor &cursor, qint64 count)
+{
+    if (cursor.Read(count))
+        return true;
+    const StoreError &error = *cursor.Error();
+    ShowError(QStringLiteral("RunSQL()"), moduleName, QString::number(error.number), error.description);
+    return false;
+}
+
+bool RunSQLListTotals(const QString &statement, bool withUnpaid, std::optional<ListTotals> &totals)
+{
+    totals.reset();
+    if (firstWord(statement) != QLatin1String("select"))
+        return true;
+    return runOnStore(QStringLiteral("RunSQL()"), statement,
+                      [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
+                          const std::optional<QString> totalling = ListTotalsStatement(sql, withUnpaid);
+                          if (!totalling)
+                              return true;
+                          return gConn->QueryRows(*totalling, [&](const StoreRow &row) {
+                              const QByteArrayView cell = row.Text(0);
+                              totals = ListTotalsFromCell(cell.data(), static_cast<int>(cell.size()));
+                              return false;
+                          }, error, parameters);
                       });
 }

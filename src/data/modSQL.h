@@ -3,11 +3,15 @@
 // passes through: DoSQL for changes, RunSQL for reads.
 
 #include "data/BookUnlock.h"
+#include "data/ListTotals.h"
 #include "data/StoreRow.h"
 
 #include <QString>
+#include <memory>
+#include <optional>
 
 class RecordSet;
+class RowCursor;
 
 // True when a plain file (not a folder, not hidden) exists at the path.
 bool CheckDBFile(const QString &path);
@@ -49,3 +53,16 @@ bool RunSQL(const QString &statement, RecordSet &records);
 // steps it, and none is kept. Failures are reported as RunSQL's are; the
 // statement is finished when this returns.
 bool RunSQLRows(const QString &statement, const RowVisitor &visit);
+
+// The same for a reader that takes the rows a part at a time (RowCursor.h):
+// null when the statement could not start (reported as RunSQL's failures).
+std::unique_ptr<RowCursor> OpenSQLCursor(const QString &statement, const RowVisitor &visit);
+// Reads up to COUNT more rows of the cursor (all when negative); a store
+// failure, now or while the connection read it, is reported as RunSQL's.
+bool ReadSQLCursor(RowCursor &cursor, qint64 count);
+
+// The totals of the rows the list SELECT statement gives, added up in the
+// store (ListTotals.h). False when the store failed (reported as RunSQL's
+// failures); TOTALS stays empty when the statement is not a list the store
+// can total, and the caller adds its rows up itself.
+bool RunSQLListTotals(const QString &statement, bool withUnpaid, std::optional<ListTotals> &totals);

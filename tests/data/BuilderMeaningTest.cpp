@@ -429,3 +429,70 @@ TEST_F(BuilderMeaningTest, FasterFormsGiveThePlainTranslationsRowsRowForRow)
     EXPECT_EQ(rewritten, 11 * 5);
     SetFixedToday(std::nullopt);
 }
+
+TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
+{
+    // Amounts that round either way, one without an amount, text where a
+    // number belongs, and paid flags stored oddly.
+    StoreError error;
+    for (const QString &odd : {QStringLiteral("(%1, '2004-02-29', 0.5, 'half', %2, 0)"),
+                               QStringLiteral("(%1, '2004-03-01', 2.675, 'third', %2, 0.0)"),
+                               QStringLiteral("(%1, '2004-12-31', -1.5, 'refund', %2, 'false')"),
+                               QStringLiteral("(%1, '2005-01-01', NULL, 'none', %2, 0)"),
+                               QStringLiteral("(%1, '2004-02-29', '12.345', 'text', %2, 1)")})
+        ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
+                                                  "VALUES ") + odd.arg(food, visa), &error))
+            << error.description.toStdString();
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Revenue (AccountID, Date, Amount, Description) "
+                                              "VALUES (%1, '2004-02-29', 0.5, 'half')").arg(salary), &error));
+    struct Mode {
+        long mode;
+        const char *p1;
+        const char *p2;
+    };
+    const Mode modes[] = {{PeriodAll, "", ""}, {PeriodMonth, "2004", "2"}, {PeriodRange, "2004/02/29", "2004/12/31"}};
+    SetFixedToday(QDate(2004, 2, 29));
+    for (const Mode &mode : modes) {
+        Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
+        for (const QString &list :
+             {SqlExpenseListAll("Expense"), SqlExpenseListAll("Creditcard"), SqlRevenueListAll(),
+              SqlRevenueListByAccount(salary), SqlExpenseListByAccount("Expense", food),
+              SqlExpenseListByAccount("Creditcard", visa)}) {
+            for (const bool withUnpaid : {false, true}) {
+                SCOPED_TRACE(list.toStdString() + (withUnpaid ? " with unpaid" : ""));
+                ListTotals added;
+                ASSERT_TRUE(RunSQLRows(list, [&](const StoreRow &row) {
+                    const int amount = row.ColumnIndex(QStringLiteral("Amount"));
+                    const int paid = row.ColumnIndex(QStringLiteral("Paid"));
+                    const bool unpaid = withUnpaid && paid >= 0 && row.TypeAt(paid) != StoreRow::CellType::Null
+                        && !row.IsTrue(paid);
+                    added.Add(row.TypeAt(amount) == StoreRow::CellType::Null ? std::nullopt
+                                                                              : std::optional(row.Amount(amount)),
+                              unpaid);
+                    return true;
+                }));
+                std::optional<ListTotals> stored;
+                ASSERT_TRUE(RunSQLListTotals(list, withUnpaid, stored));
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->rows, added.rows);
+                EXPECT_EQ(stored->wholeSum, added.wholeSum);
+                EXPECT_EQ(stored->unpaidCents, added.unpaidCents);
+                EXPECT_EQ(stored->smallest, added.smallest);
+                EXPECT_EQ(stored->largest, added.largest);
+                EXPECT_FALSE(mode.mode == PeriodAll && added.rows == 0);
+            }
+        }
+    }
+    SetFixedToday(std::nullopt);
+
+    // Statements that are not a list, or pick rows by a joined name, are
+    // left to the caller to add up.
+    for (const QString &other :
+         {SqlExpenseTotal(), QStringLiteral("SELECT Expense.*, Account.Name as AccountName FROM Expense LEFT JOIN "
+                                            "Account ON Expense.AccountID = Account.ID WHERE Account.Name = '食' "
+                                            "ORDER BY Expense.Date, Expense.ID")}) {
+        std::optional<ListTotals> stored;
+        EXPECT_TRUE(RunSQLListTotals(other, true, stored));
+        EXPECT_FALSE(stored) << other.toStdString();
+    }
+}

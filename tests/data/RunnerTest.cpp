@@ -11,6 +11,7 @@
 #include "data/modSQLTableExpense.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/RowCursor.h"
 #include "data/modSQL.h"
 
 #include <QDate>
@@ -241,7 +242,7 @@ TEST_F(BookOpeningTest, OlderBooksGainTheSummingIndexesAndNewerOnesAreLeftAlone)
     EXPECT_EQ(columnOf(QStringLiteral("PRAGMA user_version")), QStringList{QString::number(CurrentBookVersion())});
     EXPECT_EQ(columnOf(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name IN "
                                       "('Expense', 'Revenue') ORDER BY name")),
-              QStringList({"ExpenseAccountDateAmount", "ExpenseCardDateAmount", "ExpenseDateIDAmount",
+              QStringList({"ExpenseAccountDateAmount", "ExpenseCardDateAmountPaid", "ExpenseDateIDAmount",
                            "RevenueAccountDateAmount", "RevenueDateIDAmount"}));
     const QStringList plan = columnOf(QStringLiteral(
         "EXPLAIN QUERY PLAN SELECT SUM(Expense.Amount) FROM Expense WHERE Expense.AccountID = 3 "
@@ -374,4 +375,66 @@ TEST_F(RunnerTest, RowsHandedOutOneByOneMatchTheRecordSetAndAStopLeavesTheBookWr
     EXPECT_FALSE(RunSQLRows(QStringLiteral("DELETE FROM Expense"), [](const StoreRow &) { return true; }));
     EXPECT_EQ(column("SELECT count(*) AS N FROM Expense", "N"), (QList<QVariant>{5}));
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
+}
+
+TEST_F(RunnerTest, ACursorIsReadToItsEndBeforeAnyChangeAndBeforeTheBookCloses)
+{
+    QStringList seen;
+    const auto collect = [&seen](const StoreRow &row) {
+        seen << QString::fromUtf8(row.Text(row.ColumnIndex(QStringLiteral("Description"))));
+        return true;
+    };
+    const QString list = SqlExpenseListAll(QStringLiteral("Expense"));
+    const QStringList inDayOrder{"c", "orphan", "b", "a"};
+
+    // Read in parts, the rows come as one pass would give them.
+    std::unique_ptr<RowCursor> cursor = OpenSQLCursor(list, collect);
+    ASSERT_TRUE(cursor);
+    EXPECT_TRUE(ReadSQLCursor(*cursor, 1));
+    EXPECT_EQ(seen, QStringList{"c"});
+    EXPECT_TRUE(ReadSQLCursor(*cursor, 2));
+    EXPECT_FALSE(cursor->AtEnd());
+    EXPECT_TRUE(ReadSQLCursor(*cursor, 2));
+    EXPECT_TRUE(cursor->AtEnd());
+    EXPECT_EQ(seen, inDayOrder);
+
+    // A change first lets the open cursor read the book as it was.
+    seen.clear();
+    cursor = OpenSQLCursor(list, collect);
+    ASSERT_TRUE(ReadSQLCursor(*cursor, 1));
+    ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                     "VALUES (1, '2006/1/1', 5, 'later', 0, True)")));
+    EXPECT_TRUE(cursor->AtEnd());
+    EXPECT_EQ(seen, inDayOrder);
+
+    // So does closing the book; the cursor outlives it harmlessly.
+    seen.clear();
+    cursor = OpenSQLCursor(list, collect);
+    ASSERT_TRUE(ReadSQLCursor(*cursor, 1));
+    CloseConnection();
+    EXPECT_EQ(seen, inDayOrder + QStringList{"later"});
+    EXPECT_TRUE(ReadSQLCursor(*cursor, 10));
+    cursor.reset();
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
+}
+
+TEST_F(RunnerTest, ACursorThatMeetsAnUnreadableAmountReportsItOnce)
+{
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("UPDATE Expense SET Amount = 1e308 WHERE Description = 'a'"), &error));
+    int rows = 0;
+    std::unique_ptr<RowCursor> cursor = OpenSQLCursor(SqlExpenseListAll(QStringLiteral("Expense")), [&](const StoreRow &) {
+        ++rows;
+        return true;
+    });
+    ASSERT_TRUE(cursor);
+    ASSERT_TRUE(ReadSQLCursor(*cursor, 2));
+    // The failure meets the change that made the connection read on; it is
+    // told when the reader next asks, and the change still runs.
+    ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM Expense WHERE Description = 'orphan'")));
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(ReadSQLCursor(*cursor, 10));
+    EXPECT_EQ(rows, 3);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("金額超出"))) << messages.shown[0].text.toStdString();
 }

@@ -4,20 +4,29 @@
 
 namespace {
 
-// The list columns with both account names, in the list's order.
-QString expenseRows(const QString &where)
+// What a list click shows: its first screen of rows (the list columns with
+// the account names, in the list's order) and its totals.
+constexpr int FirstScreen = 256;
+
+QStringList expenseRows(const QString &where, bool unpaid = false)
 {
-    return QStringLiteral("SELECT e.ID, e.Date, e.Amount, e.Description, e.Type, e.Paid, a.Name, c.Name "
-                          "FROM Expense e LEFT JOIN Account a ON a.ID = e.AccountID "
-                          "LEFT JOIN Account c ON c.ID = e.Type %1 ORDER BY e.Date, e.ID")
-        .arg(where);
+    const QString unpaidSum = unpaid ? QStringLiteral(", sum(CASE WHEN e.Paid = 0 THEN e.Amount END)") : QString();
+    return {QStringLiteral("SELECT e.ID, e.Date, e.Amount, e.Description, e.Type, e.Paid, a.Name, c.Name "
+                           "FROM Expense e LEFT JOIN Account a ON a.ID = e.AccountID "
+                           "LEFT JOIN Account c ON c.ID = e.Type %1 ORDER BY e.Date, e.ID LIMIT %2")
+                .arg(where)
+                .arg(FirstScreen),
+            QStringLiteral("SELECT count(*), sum(e.Amount), min(e.Amount), max(e.Amount)%2 FROM Expense e %1")
+                .arg(where, unpaidSum)};
 }
 
-QString revenueRows(const QString &where)
+QStringList revenueRows(const QString &where)
 {
-    return QStringLiteral("SELECT r.ID, r.Date, r.Amount, r.Description, a.Name FROM Revenue r "
-                          "LEFT JOIN Account a ON a.ID = r.AccountID %1 ORDER BY r.Date, r.ID")
-        .arg(where);
+    return {QStringLiteral("SELECT r.ID, r.Date, r.Amount, r.Description, a.Name FROM Revenue r "
+                           "LEFT JOIN Account a ON a.ID = r.AccountID %1 ORDER BY r.Date, r.ID LIMIT %2")
+                .arg(where)
+                .arg(FirstScreen),
+            QStringLiteral("SELECT count(*), sum(r.Amount), min(r.Amount), max(r.Amount) FROM Revenue r %1").arg(where)};
 }
 
 QString accountsOf(const char *catalog)
@@ -68,12 +77,12 @@ std::vector<Operation> TreeOperations(int year, const QString &today)
             .arg(QLatin1String(table), QLatin1String(column), where);
     };
     return {
-        {QStringLiteral("list: all revenues"), QStringLiteral("Revenue"), {revenueRows({})}},
-        {QStringLiteral("list: all expenses"), QStringLiteral("Expense"), {expenseRows({})}},
-        {QStringLiteral("list: all card charges"), QStringLiteral("Creditcard"), {expenseRows(QStringLiteral("WHERE e.Type > 0"))}},
-        {QStringLiteral("list: one revenue account"), QStringLiteral("Revenue1"), {revenueRows(QStringLiteral("WHERE r.AccountID = 1"))}},
-        {QStringLiteral("list: one expense account"), QStringLiteral("Expense9"), {expenseRows(QStringLiteral("WHERE e.AccountID = 9"))}},
-        {QStringLiteral("list: one card"), QStringLiteral("Creditcard59"), {expenseRows(QStringLiteral("WHERE e.Type = 59"))}},
+        {QStringLiteral("list: all revenues"), QStringLiteral("Revenue"), revenueRows({})},
+        {QStringLiteral("list: all expenses"), QStringLiteral("Expense"), expenseRows({})},
+        {QStringLiteral("list: all card charges"), QStringLiteral("Creditcard"), expenseRows(QStringLiteral("WHERE e.Type > 0"), true)},
+        {QStringLiteral("list: one revenue account"), QStringLiteral("Revenue1"), revenueRows(QStringLiteral("WHERE r.AccountID = 1"))},
+        {QStringLiteral("list: one expense account"), QStringLiteral("Expense9"), expenseRows(QStringLiteral("WHERE e.AccountID = 9"))},
+        {QStringLiteral("list: one card"), QStringLiteral("Creditcard59"), expenseRows(QStringLiteral("WHERE e.Type = 59"), true)},
         {QStringLiteral("chart: summary bars"), QStringLiteral("RevenueExpenseBarChart"), {revenueTotal, expenseTotal, cardTotal}},
         {QStringLiteral("chart: revenue bars"), QStringLiteral("RevenueBarChart"), {accountsOf("Revenue"), sumsBy("Revenue", "AccountID", {})}},
         {QStringLiteral("chart: expense bars"), QStringLiteral("ExpenseBarChart"), {accountsOf("Expense"), sumsBy("Expense", "AccountID", {})}},

@@ -84,6 +84,14 @@ qint64 WindowClicks::Search(const QString &text)
     return window_->ListView()->Model().rowCount();
 }
 
+qint64 WindowClicks::ReadListToTheEnd()
+{
+    TransactionListModel &list = window_->ListView()->Model();
+    while (!list.IsComplete())
+        QApplication::processEvents();
+    return list.rowCount();
+}
+
 void WindowClicks::Close()
 {
     window_.reset();

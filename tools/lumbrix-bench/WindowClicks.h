@@ -25,6 +25,9 @@ public:
     // Puts TEXT in the list's search box as a keystroke would, lets events
     // run and repaints; returns the rows the list then shows.
     qint64 Search(const QString &text);
+    // Lets events run until the list shown has read all its rows from the
+    // store; returns those rows.
+    qint64 ReadListToTheEnd();
     // Closes the main window and the book.
     void Close();
 

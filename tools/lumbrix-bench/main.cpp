@@ -66,9 +66,17 @@ std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
         row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
         rows.push_back(row);
     }
-    // Search as you type on the largest list: the first keystroke filters
-    // every row, the one that clears the box shows them all again.
+    // The largest list shows its first screen at once and reads the rest
+    // while the window idles: how long until every row is in.
+    rows.push_back(Measure(QStringLiteral("list: all expenses, every row read"), rounds, [&] {
+        window.Click(QStringLiteral("Expense"));
+        return window.ReadListToTheEnd();
+    }, [&] { window.Click(QStringLiteral("Analysis")); }));
+    // Search as you type on the largest list, once it has every row: the
+    // first keystroke filters every row, the one that clears the box shows
+    // them all again.
     window.Click(QStringLiteral("Expense"));
+    window.ReadListToTheEnd();
     rows.push_back(Measure(QStringLiteral("search: keystroke on all expenses"), rounds,
                            [&] { return window.Search(QStringLiteral("支出1")); }, [&] { window.Search({}); }));
     rows.push_back(Measure(QStringLiteral("search: clearing the box"), rounds, [&] { return window.Search({}); },

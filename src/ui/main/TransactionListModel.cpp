@@ -1,10 +1,12 @@
 #include "ui/main/TransactionListModel.h"
 
 #include "data/NumberFormat.h"
+#include "ui/main/ListFeed.h"
 #include "ui/main/ListSearch.h"
 
 #include <QColor>
 #include <QDate>
+#include <QElapsedTimer>
 #include <algorithm>
 
 namespace {
@@ -23,20 +25,45 @@ Qt::Alignment alignmentOf(int code)
 
 const QString TotalTag = QStringLiteral("Total");
 
+const ListEntries NoEntries;
+// What a row the store has not given yet shows: nothing.
+const ListEntry NoEntry;
+
+// Idle reading goes in parts short enough for the window to answer between
+// two of them.
+constexpr qint64 IdleRows = 4096;
+constexpr qint64 IdleMilliseconds = 15;
+// A row shown before it was read brings this many more along: scrolling
+// reads in parts, not a row at a time.
+constexpr size_t ReadAhead = 512;
+
+std::optional<double> amountOf(const ListEntry &entry)
+{
+    return entry.Has(ListEntry::HasAmount) ? std::optional(entry.amount) : std::nullopt;
+}
+
 } // namespace
 
 TransactionListModel::TransactionListModel(QObject *parent) : QAbstractTableModel(parent)
 {
     bold_.setBold(true);
+    idleRead_.setSingleShot(true);
+    idleRead_.setInterval(0);
+    connect(&idleRead_, &QTimer::timeout, this, &TransactionListModel::readWhileIdle);
 }
+
+TransactionListModel::~TransactionListModel() = default;
 
 void TransactionListModel::Clear()
 {
+    idleRead_.stop();
     beginResetModel();
     filled_ = false;
-    entries_ = {};
+    feed_.reset();
     layout_ = {};
     shown_ = {};
+    all_ = {};
+    shownTotals_ = {};
     columns_.clear();
     endResetModel();
 }
@@ -49,27 +76,68 @@ void TransactionListModel::AddColumn(const ListColumn &column)
     endInsertColumns();
 }
 
-void TransactionListModel::SetRows(ListLayout layout, ListEntries entries)
+void TransactionListModel::SetRows(ListLayout layout, std::unique_ptr<ListFeed> feed,
+                                   std::optional<ListTotals> totals)
 {
+    idleRead_.stop();
     beginResetModel();
     filled_ = true;
     layout_ = std::move(layout);
-    entries_ = std::move(entries);
+    feed_ = std::move(feed);
     const auto paid = std::find_if(layout_.cells.cbegin(), layout_.cells.cend(), [](ListCell cell) {
         return cell == ListCell::CardPaidState || cell == ListCell::PaidState;
     });
     paidColumn_ = paid == layout_.cells.cend() ? -1 : 2 + static_cast<int>(paid - layout_.cells.cbegin());
-    smallest_ = 0;
-    largest_ = 0;
-    for (size_t index = 0; index < entries_.Size(); ++index) {
-        const ListEntry &entry = entries_.At(index);
-        if (entry.Has(ListEntry::HasAmount)) {
-            smallest_ = std::min(smallest_, entry.amount);
-            largest_ = std::max(largest_, entry.amount);
-        }
-    }
+    // A search goes through every row.
+    if (!totals || IsFiltered())
+        feed_->ReadAll();
+    all_ = feed_->Complete() ? totalsOf(entries()) : *totals;
     applySearch(false);
     endResetModel();
+    if (!feed_->Complete())
+        idleRead_.start();
+}
+
+bool TransactionListModel::IsComplete() const
+{
+    return !feed_ || feed_->Complete();
+}
+
+void TransactionListModel::readWhileIdle()
+{
+    if (!feed_)
+        return;
+    QElapsedTimer spent;
+    spent.start();
+    while (!feed_->Complete() && spent.elapsed() < IdleMilliseconds) {
+        if (!feed_->ReadTo(entries().Size() + IdleRows))
+            break;
+    }
+    if (feed_->Complete())
+        settleRead();
+    else
+        idleRead_.start();
+}
+
+void TransactionListModel::settleRead()
+{
+    const ListTotals read = totalsOf(entries());
+    if (read == all_)
+        return;
+    beginResetModel();
+    all_ = read;
+    applySearch(false);
+    endResetModel();
+}
+
+ListTotals TransactionListModel::totalsOf(const ListEntries &entries) const
+{
+    ListTotals totals;
+    for (size_t index = 0; index < entries.Size(); ++index) {
+        const ListEntry &entry = entries.At(index);
+        totals.Add(amountOf(entry), layout_.cardTotals && unpaid(entry));
+    }
+    return totals;
 }
 
 void TransactionListModel::SetSearchText(const QString &text)
@@ -82,43 +150,38 @@ void TransactionListModel::SetSearchText(const QString &text)
     const bool among = IsFiltered() && wanted.contains(searchText_);
     beginResetModel();
     searchText_ = wanted;
+    if (IsFiltered() && !IsComplete()) {
+        idleRead_.stop();
+        feed_->ReadAll();
+        all_ = totalsOf(entries());
+    }
     applySearch(among);
     endResetModel();
 }
 
 void TransactionListModel::applySearch(bool among)
 {
-    sum_ = 0;
-    unpaidSum_ = 0;
-    const auto add = [this](const ListEntry &entry) {
-        if (!entry.Has(ListEntry::HasAmount))
-            return;
-        // The total adds each amount as a whole number, as an integer
-        // conversion rounds it; the unpaid sum adds it unrounded.
-        sum_ += NearestWhole(entry.amount);
-        if (layout_.cardTotals && unpaid(entry))
-            unpaidSum_ += entry.amount;
-    };
     if (!IsFiltered()) {
         shown_ = {};
-        for (size_t index = 0; index < entries_.Size(); ++index)
-            add(entries_.At(index));
+        shownTotals_ = all_;
         return;
     }
-    const ListSearch search(entries_, layout_, searchText_);
+    shownTotals_ = {};
+    const ListEntries &rows = entries();
+    const ListSearch search(rows, layout_, searchText_);
     std::vector<qint32> kept;
     const auto consider = [&](qint32 index) {
-        const ListEntry &entry = entries_.At(static_cast<size_t>(index));
+        const ListEntry &entry = rows.At(static_cast<size_t>(index));
         if (search.Matches(entry)) {
             kept.push_back(index);
-            add(entry);
+            shownTotals_.Add(amountOf(entry), layout_.cardTotals && unpaid(entry));
         }
     };
     if (among) {
         for (const qint32 index : shown_)
             consider(index);
     } else {
-        for (size_t index = 0; index < entries_.Size(); ++index)
+        for (size_t index = 0; index < rows.Size(); ++index)
             consider(static_cast<qint32>(index));
     }
     shown_ = std::move(kept);
@@ -128,13 +191,22 @@ int TransactionListModel::TransactionRows() const
 {
     if (!filled_)
         return 0;
-    return static_cast<int>(IsFiltered() ? shown_.size() : entries_.Size());
+    return static_cast<int>(IsFiltered() ? shown_.size() : static_cast<size_t>(all_.rows));
+}
+
+const ListEntries &TransactionListModel::entries() const
+{
+    return feed_ ? feed_->Entries() : NoEntries;
 }
 
 const ListEntry &TransactionListModel::entryAt(int row) const
 {
     const size_t position = static_cast<size_t>(row);
-    return entries_.At(IsFiltered() ? static_cast<size_t>(shown_[position]) : position);
+    if (IsFiltered())
+        return entries().At(static_cast<size_t>(shown_[position]));
+    if (position >= entries().Size() && feed_)
+        feed_->ReadTo(position + 1 + ReadAhead);
+    return position < entries().Size() ? entries().At(position) : NoEntry;
 }
 
 std::vector<TransactionListModel::Total> TransactionListModel::totals() const
@@ -143,10 +215,11 @@ std::vector<TransactionListModel::Total> TransactionListModel::totals() const
         return {};
     // Captions say when the totals are of the rows a search kept.
     const QString prefix = IsFiltered() ? QStringLiteral("篩選後") : QString();
+    const double sum = static_cast<double>(shownTotals_.wholeSum);
     if (layout_.cardTotals)
-        return {{prefix + QStringLiteral("未繳款金額"), unpaidSum_, true},
-                {prefix + QStringLiteral("總刷卡金額"), static_cast<double>(sum_), false}};
-    return {{prefix + QStringLiteral("總金額"), static_cast<double>(sum_), false}};
+        return {{prefix + QStringLiteral("未繳款金額"), shownTotals_.UnpaidSum(), true},
+                {prefix + QStringLiteral("總刷卡金額"), sum, false}};
+    return {{prefix + QStringLiteral("總金額"), sum, false}};
 }
 
 bool TransactionListModel::paidShown(const ListEntry &entry) const
@@ -169,15 +242,15 @@ QString TransactionListModel::cellText(const ListEntry &entry, int column) const
         return {};
     switch (layout_.cells[cell]) {
     case ListCell::Description:
-        return entries_.Description(entry).toString();
+        return entries().Description(entry).toString();
     case ListCell::AccountName:
-        return entries_.Name(entry.account);
+        return entries().Name(entry.account);
     case ListCell::TypeName:
-        return entries_.Name(entry.card);
+        return entries().Name(entry.card);
     case ListCell::Payment:
         if (!entry.Has(ListEntry::HasType))
             return {};
-        return entry.Has(ListEntry::Cash) ? QStringLiteral("現金") : entries_.Name(entry.card);
+        return entry.Has(ListEntry::Cash) ? QStringLiteral("現金") : entries().Name(entry.card);
     case ListCell::CardPaidState:
     case ListCell::PaidState:
         if (!paidShown(entry))
@@ -213,11 +286,13 @@ std::vector<std::pair<QString, bool>> TransactionListModel::WidestTexts(int colu
     std::vector<std::pair<QString, bool>> texts;
     for (const Total &total : totals())
         texts.emplace_back(column == 0 ? total.caption : FormatAmount(total.amount), true);
-    if (column == 0 && entries_.Size() > 0)
-        texts.emplace_back(DateText(entries_.At(entries_.Size() - 1)), false);
+    // Every day is written as wide as another: the last one read stands for
+    // them all.
+    if (column == 0 && entries().Size() > 0)
+        texts.emplace_back(DateText(entries().At(entries().Size() - 1)), false);
     if (column == 1) {
-        texts.emplace_back(FormatAmount(smallest_), false);
-        texts.emplace_back(FormatAmount(largest_), false);
+        texts.emplace_back(FormatAmount(all_.smallest), false);
+        texts.emplace_back(FormatAmount(all_.largest), false);
     }
     return texts;
 }

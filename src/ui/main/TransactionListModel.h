@@ -4,12 +4,18 @@
 // Cell texts are made when a cell is read, from compact entries; anything
 // that reads an item model (the view, an export) sees the list as shown.
 
+#include "data/ListTotals.h"
 #include "ui/main/ListEntries.h"
 
 #include <QAbstractTableModel>
 #include <QFont>
 #include <QStringList>
+#include <QTimer>
+#include <memory>
+#include <optional>
 #include <vector>
+
+class ListFeed;
 
 struct ListColumn {
     QString caption;
@@ -38,13 +44,19 @@ public:
     static constexpr int ValueRole = Qt::UserRole + 1;
 
     explicit TransactionListModel(QObject *parent = nullptr);
+    ~TransactionListModel() override;
 
     // Removes every row and every column; the list tag, the list kind and
     // the search text stay.
     void Clear();
     void AddColumn(const ListColumn &column);
-    // Shows the transactions of a list of the kind LAYOUT describes.
-    void SetRows(ListLayout layout, ListEntries entries);
+    // Shows the transactions FEED reads, a list of the kind LAYOUT
+    // describes. With TOTALS (the store's, for all its rows) the list shows
+    // its full length and totals at once and reads the rest of its rows when
+    // idle, or as they are shown; without, it reads them all now.
+    void SetRows(ListLayout layout, std::unique_ptr<ListFeed> feed, std::optional<ListTotals> totals);
+    // True once every row of the list has been read from the store.
+    bool IsComplete() const;
 
     // Keeps only the transactions that match TEXT (blanks around it do not
     // count) and totals those; an empty text shows them all again.
@@ -80,12 +92,19 @@ private:
         bool red;
     };
 
+    const ListEntries &entries() const;
     const ListEntry &entryAt(int row) const;
+    // Reads on in the store for a while; see SetRows.
+    void readWhileIdle();
+    // Once every row is read: totals the rows as read, and shows those
+    // totals should the store's have said otherwise.
+    void settleRead();
+    ListTotals totalsOf(const ListEntries &entries) const;
     QString cellText(const ListEntry &entry, int column) const;
     bool paidShown(const ListEntry &entry) const;
     bool unpaid(const ListEntry &entry) const { return paidShown(entry) && !entry.Has(ListEntry::Paid); }
     std::vector<Total> totals() const;
-    // Fills shown_ and the sums from the entries the search keeps; AMONG
+    // Fills shown_ and its sums from the entries the search keeps; AMONG
     // limits the search to the rows shown before.
     void applySearch(bool among);
 
@@ -93,14 +112,13 @@ private:
     QString listKind_;
     std::vector<ListColumn> columns_;
     ListLayout layout_;
-    ListEntries entries_;
+    std::unique_ptr<ListFeed> feed_;
     bool filled_ = false;           // rows were set since the last Clear
     int paidColumn_ = -1;           // the paid state's column, if shown
-    double smallest_ = 0;           // of all amounts, for the column width
-    double largest_ = 0;
+    ListTotals all_;                // of every row of the list
     QString searchText_;
     std::vector<qint32> shown_;     // entry per shown row, while filtered
-    qint64 sum_ = 0;
-    double unpaidSum_ = 0;
+    ListTotals shownTotals_;        // of the rows shown
+    QTimer idleRead_;
     QFont bold_;
 };

@@ -6,6 +6,7 @@
 #include "ui/main/TransactionListModel.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 
 namespace {
@@ -155,6 +156,62 @@ TEST_F(ListTest, AStatementThatCannotRunIsReportedAndEndsTheProgram)
     EXPECT_FALSE(InitColumnHeader(list, QStringLiteral("Revenue"), QStringLiteral("Lumbrix")));
     EXPECT_EQ(programEnded, 2);
     EXPECT_TRUE(messages.shown.back().text.contains(QStringLiteral("取得欄位標題資料失敗！")));
+}
+
+TEST_F(ListTest, ALongListShowsItsLengthAndTotalsAtOnceAndReadsItsRowsAsTheyAreNeeded)
+{
+    // 2,000 more charges on the card: every odd one paid, each a quarter
+    // above a whole number.
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(
+        QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "SELECT 2, date('2006-01-01', '+' || i || ' days'), i + 0.25, 'charge ' || i, 3, i % 2 FROM n"),
+        &error))
+        << error.description.toStdString();
+    const QStringList unpaidTotal{"未繳款金額", "1,003,751"};
+    const QStringList cardTotal{"總刷卡金額", "2,003,801"};
+
+    TransactionListModel list;
+    int resets = 0;
+    QObject::connect(&list, &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    Fill(list, ListCreditcardAll, QStringLiteral("Creditcard"), QStringLiteral("Lumbrix"));
+    resets = 0;
+    EXPECT_FALSE(list.IsComplete());
+    ASSERT_EQ(list.rowCount(), 2004);
+    EXPECT_EQ(cells(list.Row(2002)), unpaidTotal);
+    EXPECT_EQ(cells(list.Row(2003)), cardTotal);
+    // A row is read when it is shown; the rest come while the window idles,
+    // and the totals of the rows as read agree with the store's.
+    EXPECT_EQ(cells(list.Row(2001)), QStringList({"2011/06/24", "2,000", "charge 2000", "卡A", "食", "未繳"}));
+    EXPECT_EQ(list.Row(2001).redMask, 0b111111u);
+    for (int turn = 0; turn < 1000 && !list.IsComplete(); ++turn)
+        QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(list.IsComplete());
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(cells(list.Row(2003)), cardTotal);
+
+    // A search needs every row at once, and adds up what it kept.
+    TransactionListModel searched;
+    searched.SetSearchText(QStringLiteral("charge"));
+    Fill(searched, ListCreditcardAll, QStringLiteral("Creditcard"), QStringLiteral("Lumbrix"));
+    EXPECT_TRUE(searched.IsComplete());
+    ASSERT_EQ(searched.rowCount(), 2002);
+    EXPECT_EQ(cells(searched.Row(2000)), QStringList({"篩選後未繳款金額", "1,001,250"}));
+    EXPECT_EQ(cells(searched.Row(2001)), QStringList({"篩選後總刷卡金額", "2,001,000"}));
+
+    // A change reads a half-read list to its end first: the list still
+    // shows the book as it was when it was asked for.
+    TransactionListModel changed;
+    Fill(changed, ListCreditcardAll, QStringLiteral("Creditcard"), QStringLiteral("Lumbrix"));
+    ASSERT_FALSE(changed.IsComplete());
+    ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM Expense WHERE Description = 'charge 2000'")));
+    EXPECT_TRUE(changed.IsComplete());
+    ASSERT_EQ(changed.rowCount(), 2004);
+    EXPECT_EQ(cells(changed.Row(2001)).at(2), QStringLiteral("charge 2000"));
+    EXPECT_EQ(cells(changed.Row(2003)), cardTotal);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
 }
 
 TEST(ListFormat, PeriodTitleNamesTheActivePeriod)
