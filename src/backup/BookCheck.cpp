@@ -45,6 +45,11 @@ QString stamp(const QString &path)
         .join(QLatin1Char(' '));
 }
 
+bool passedAs(const QString &path, const QString &stamped)
+{
+    return !stamped.isEmpty() && GetSetting(passKey(path)).toString() == stamped;
+}
+
 } // namespace
 
 QString BookDamage(Connection &book, const QString &schema)
@@ -62,8 +67,7 @@ QString BookDamage(Connection &book, const QString &schema)
 
 bool PassedUnchanged(const QString &path)
 {
-    const QString now = stamp(path);
-    return !now.isEmpty() && GetSetting(passKey(path)).toString() == now;
+    return passedAs(path, stamp(path));
 }
 
 QString BookDamageSinceLastPass(Connection &book, const QString &path)
@@ -71,7 +75,7 @@ QString BookDamageSinceLastPass(Connection &book, const QString &path)
     // Taken before the check: a write in between leaves a stamp that no
     // longer matches, so the next open checks again.
     const QString before = stamp(path);
-    if (!before.isEmpty() && GetSetting(passKey(path)).toString() == before)
+    if (passedAs(path, before))
         return {};
     const QString damage = BookDamage(book);
     if (damage.isEmpty() && !before.isEmpty())
