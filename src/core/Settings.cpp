@@ -159,6 +159,12 @@ bool SaveSetting(const QString &key, const QVariant &value)
     return false;
 }
 
+bool TrySaveSetting(const QString &key, const QVariant &value)
+{
+    QString ignored;
+    return writeSetting(key, value, ignored);
+}
+
 bool IsValidPeriod(const QString &mode, const QString &parameter1, const QString &parameter2)
 {
     bool isNumber = false;

@@ -15,6 +15,9 @@ std::optional<double> GetNumberSetting(const QString &key, double minimum, doubl
 // readable by its owner only. A write the disk refuses keeps the old file
 // and is reported; false then.
 bool SaveSetting(const QString &key, const QVariant &value);
+// The same without a report, for a value the program works out again when
+// it is missing.
+bool TrySaveSetting(const QString &key, const QVariant &value);
 // The keys stored under GROUP (itself a key with "/" parts), in order.
 QStringList SettingKeysUnder(const QString &group);
 

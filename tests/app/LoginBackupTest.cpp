@@ -66,6 +66,22 @@ protected:
         return rows.Fields(QStringLiteral("N")).Value.toString() + damage;
     }
 
+    void LogIn()
+    {
+        OnLogin([](QWidget *window) {
+            Type(window, "txtPassword", InitialPassword);
+            Click(window, "cmdLogin");
+        });
+    }
+
+    void DamageBook()
+    {
+        QFile book(Folder() + QStringLiteral("/Home.mdb"));
+        ASSERT_TRUE(book.open(QIODevice::ReadWrite));
+        book.seek(book.size() - 600);
+        book.write(QByteArray(200, 'x'));
+    }
+
     static bool OpenBookQuietly()
     {
         gDBName = QStringLiteral("Home");
@@ -77,18 +93,12 @@ protected:
 
 TEST_F(LoginBackupTest, EachLoginLeavesABackup)
 {
-    OnLogin([](QWidget *window) {
-        Type(window, "txtPassword", InitialPassword);
-        Click(window, "cmdLogin");
-    });
+    LogIn();
     EXPECT_TRUE(gLoginOK);
     EXPECT_EQ(ListBackups(QStringLiteral("Home")).size(), 2);
 
     // Nothing has changed the book since: a second login copies nothing.
-    OnLogin([](QWidget *window) {
-        Type(window, "txtPassword", InitialPassword);
-        Click(window, "cmdLogin");
-    });
+    LogIn();
     EXPECT_EQ(ListBackups(QStringLiteral("Home")).size(), 2);
 }
 
@@ -128,16 +138,8 @@ TEST_F(LoginBackupTest, ChosenBackupReplacesTheBookAfterTheBookIsKept)
 
 TEST_F(LoginBackupTest, DamagedBookOffersTheNewestGoodBackup)
 {
-    {
-        QFile book(Folder() + QStringLiteral("/Home.mdb"));
-        ASSERT_TRUE(book.open(QIODevice::ReadWrite));
-        book.seek(book.size() - 600);
-        book.write(QByteArray(200, 'x'));
-    }
-    OnLogin([](QWidget *window) {
-        Type(window, "txtPassword", InitialPassword);
-        Click(window, "cmdLogin");
-    });
+    DamageBook();
+    LogIn();
     ASSERT_GE(messages.shown.size(), 2u);
     const MessageRequest &offer = messages.shown.front();
     EXPECT_TRUE(offer.text.startsWith(QStringLiteral("資料檔「Home」已損壞"))) << offer.text.toStdString();
@@ -145,6 +147,20 @@ TEST_F(LoginBackupTest, DamagedBookOffersTheNewestGoodBackup)
     EXPECT_EQ(offer.buttons, MsgButtons::OkCancel);
     EXPECT_FALSE(gLoginOK) << "the restored book needs a new login";
     EXPECT_EQ(Revenues(), QStringLiteral("1"));
+}
+
+TEST_F(LoginBackupTest, ABookDamagedAfterItPassedAtALoginIsCaughtAtTheNext)
+{
+    LogIn();
+    ASSERT_TRUE(gLoginOK);
+    ASSERT_TRUE(messages.shown.empty());
+    ASSERT_TRUE(PassedUnchanged(Folder() + QStringLiteral("/Home.mdb")));
+
+    DamageBook();
+    LogIn();
+    ASSERT_FALSE(messages.shown.empty());
+    EXPECT_TRUE(messages.shown.front().text.startsWith(QStringLiteral("資料檔「Home」已損壞")))
+        << messages.shown.front().text.toStdString();
 }
 
 } // namespace

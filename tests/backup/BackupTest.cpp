@@ -1,6 +1,7 @@
 #include "LumbrixTest.h"
 
 #include "backup/BookBackup.h"
+#include "backup/BookCheck.h"
 #include "backup/BookRestore.h"
 #include "core/PasswordHash.h"
 #include "core/Settings.h"
@@ -212,6 +213,52 @@ TEST_F(BackupTest, DamagedBookIsFoundAndOnlyAGoodBackupIsOfferedOrRestored)
     EXPECT_EQ(Amounts(book), QStringLiteral("100"));
     // The damaged book is kept byte for byte, outside the rotation.
     EXPECT_EQ(QDir(BackupFolder()).entryList({QStringLiteral("Home-*-damaged.mdb")}).size(), 1);
+}
+
+TEST_F(BackupTest, ACheckIsSkippedOnlyWhileTheFileIsAsItWasWhenItPassed)
+{
+    const QString book = Folder() + QStringLiteral("/Home.mdb");
+    StoreError failure;
+    // Enough rows that the last pages of the file hold rows, not the schema.
+    ASSERT_TRUE(gConn->ExecuteScript(QStringLiteral("INSERT INTO Revenue (AccountID, Amount) WITH RECURSIVE "
+                                                    "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                                    "SELECT 1, i FROM n"),
+                                     &failure));
+    EXPECT_FALSE(PassedUnchanged(book)) << "never checked";
+    ASSERT_TRUE(BookDamageSinceLastPass(*gConn, book).isEmpty());
+    EXPECT_TRUE(PassedUnchanged(book));
+
+    // Reading, closing and opening again leave the file as it passed.
+    RecordSet rows;
+    ASSERT_TRUE(gConn->Query(QStringLiteral("SELECT count(*) AS N FROM Revenue"), rows, &failure));
+    EXPECT_EQ(rows.Fields(QStringLiteral("N")).Value.toInt(), 3001);
+    CloseConnection();
+    ASSERT_TRUE(OpenBook(QStringLiteral("Home")));
+    EXPECT_TRUE(PassedUnchanged(book));
+
+    // A change made in the program is checked as the book is let go, so
+    // the next login need not.
+    AddRevenue(QStringLiteral("5"));
+    EXPECT_FALSE(PassedUnchanged(book));
+    CheckOpenBookForNextLogin();
+    CloseConnection();
+    EXPECT_TRUE(PassedUnchanged(book));
+
+    // Damage written behind the store's back, with the modification time
+    // set back as it was: the check runs and finds it, and it is not
+    // remembered as a pass.
+    const QDateTime modified = QFileInfo(book).lastModified();
+    Damage(book);
+    {
+        QFile file(book);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(modified, QFileDevice::FileModificationTime));
+    }
+    ASSERT_EQ(QFileInfo(book).lastModified(), modified);
+    ASSERT_TRUE(OpenBook(QStringLiteral("Home")));
+    EXPECT_FALSE(BookDamageSinceLastPass(*gConn, book).isEmpty());
+    EXPECT_FALSE(PassedUnchanged(book));
+    EXPECT_FALSE(BookDamageSinceLastPass(*gConn, book).isEmpty()) << "asked again, the check runs again";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "app/login/frmChangePwd.h"
 #include "app/login/frmNewDB.h"
 #include "backup/BookBackup.h"
+#include "backup/BookCheck.h"
 #include "backup/BookRestore.h"
 #include "core/Settings.h"
 #include "data/ProgramState.h"
@@ -234,7 +235,7 @@ void frmLogin::restoreBackup(const QString &backup, const QString &book)
 
 bool frmLogin::checkOpenedBook()
 {
-    const QString damage = BookDamage(*gConn);
+    const QString damage = BookDamageSinceLastPass(*gConn, BookPath());
     if (damage.isEmpty())
         return true;
     const QString book = gDBName;

@@ -4,6 +4,7 @@
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "backup/BookBackup.h"
+#include "backup/BookCheck.h"
 #include "core/ShowError.h"
 #include "charts/ChartSpace.h"
 #include "data/Clock.h"
@@ -382,6 +383,7 @@ bool frmMain::Form_Unload()
     SaveSetting(QStringLiteral("WindowState"), QString::number(state));
     SaveSetting(QStringLiteral("TreeViewWidth"), QString::number(TreeViewWidth()));
     BackupOpenBookIfChanged();
+    CheckOpenBookForNextLogin();
     CloseConnection();
     SaveSettings();
     return true;

@@ -10,6 +10,7 @@
 #include "core/ShowError.h"
 #include "app/login/frmLogin.h"
 #include "backup/BookBackup.h"
+#include "backup/BookCheck.h"
 #include "data/Connection.h"
 #include "data/ChangeGroup.h"
 #include "data/ProgramState.h"
@@ -303,6 +304,7 @@ void frmMain::ChangeDataFile()
 
     hide();
     BackupOpenBookIfChanged();
+    CheckOpenBookForNextLogin();
     CloseConnection();
     {
         frmLogin login;

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include "backup/BookCheck.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "charts/ChartSpace.h"
@@ -241,6 +242,8 @@ TEST_F(WindowFrameTest, ClosingInTheNormalStateSavesThePlacementAndClosesTheBook
     EXPECT_EQ(GetSetting(QStringLiteral("TreeViewWidth")).toString(), QStringLiteral("3000"));
     EXPECT_TRUE(Stored("PeriodMode"));
     EXPECT_EQ(gConn, nullptr);
+    // Checked as it was let go: the next login need not read it through.
+    EXPECT_TRUE(PassedUnchanged(BookPath()));
 
     // The next window opens where this one was.
     Open();
