@@ -508,6 +508,72 @@ std::optional<QString> totalsByNameFirstByKey(const QString &sql)
     return std::nullopt;
 }
 
+// "SELECT Max(T.Date) as MaxDate, Min(T.Date) as MinDate FROM T" with each
+// end read on its own: SQLite reads a lone min() or max() from one end of
+// the date index but walks every row for the two together.
+std::optional<QString> dateRangeFromIndexEnds(const QString &sql)
+{
+    for (const char *table : {"Expense", "Revenue"}) {
+        const QString t = QLatin1String(table);
+        if (sql == QStringLiteral("SELECT Max(%1.Date) as MaxDate, Min(%1.Date) as MinDate FROM %1").arg(t))
+            return QStringLiteral("SELECT (SELECT Max(%1.Date) FROM %1) as MaxDate, "
+                                  "(SELECT Min(%1.Date) FROM %1) as MinDate")
+                .arg(t);
+    }
+    return std::nullopt;
+}
+
+QString joined(std::vector<Token>::const_iterator from, std::vector<Token>::const_iterator to)
+{
+    QString text;
+    for (; from != to; ++from)
+        text += from->text;
+    return text;
+}
+
+// "Expense.Type <> v" as the two ranges "< v" and "> v", where v is a number
+// or the statement's first parameter (then named ?1 for both ranges; the
+// parameters after it keep their numbers). SQLite reads "<>" from no index
+// and so walks every expense, cash and card alike, while the two ranges are
+// read from the card index. Any value lies below, at or above v and a null
+// compares as nothing, so the same rows pass. Only a whole condition, between
+// WHERE, AND, OR or brackets, is rewritten.
+std::optional<QString> notEqualAsTwoRanges(const QString &sql)
+{
+    // The tokenizer turns double quotes into single ones.
+    if (sql.contains(QLatin1Char('"')))
+        return std::nullopt;
+    const Tokens tokens = tokenize(sql);
+    if (!tokens.error.isEmpty())
+        return std::nullopt;
+    std::vector<std::vector<Token>::const_iterator> words;
+    for (auto t = tokens.list.cbegin(); t != tokens.list.cend(); ++t) {
+        if (t->kind != Kind::Space)
+            words.push_back(t);
+    }
+    bool parameterBefore = false;
+    for (size_t w = 1; w + 4 < words.size(); ++w) {
+        parameterBefore = parameterBefore || isSymbol(*words[w - 1], "?");
+        const Token &value = *words[w + 4];
+        const bool isValue = value.kind == Kind::Number || (isSymbol(value, "?") && !parameterBefore);
+        if (!isWord(*words[w], "Expense") || !isSymbol(*words[w + 1], ".") || !isWord(*words[w + 2], "Type")
+            || !isSymbol(*words[w + 3], "<>") || !isValue)
+            continue;
+        const Token &before = *words[w - 1];
+        const bool opens = isWord(before, "WHERE") || isWord(before, "AND") || isWord(before, "OR")
+            || isSymbol(before, "(");
+        const bool closes = w + 5 == words.size() || isWord(*words[w + 5], "AND") || isWord(*words[w + 5], "OR")
+            || isWord(*words[w + 5], "GROUP") || isWord(*words[w + 5], "ORDER") || isSymbol(*words[w + 5], ")");
+        if (!opens || !closes)
+            continue;
+        const QString v = value.kind == Kind::Number ? value.text : QStringLiteral("?1");
+        return joined(tokens.list.cbegin(), words[w])
+            + QStringLiteral("(Expense.Type < %1 OR Expense.Type > %1)").arg(v)
+            + joined(words[w + 4] + 1, tokens.list.cend());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString FasterForm(const QString &sqlite)
@@ -530,5 +596,8 @@ QString FasterForm(const QString &sqlite)
             && !sqlite.contains(QLatin1String("Typed")))
             return faster + sqlite.mid(plain.size());
     }
-    return totalsByNameFirstByKey(sqlite).value_or(sqlite);
+    if (const auto range = dateRangeFromIndexEnds(sqlite))
+        return *range;
+    const QString grouped = totalsByNameFirstByKey(sqlite).value_or(sqlite);
+    return notEqualAsTwoRanges(grouped).value_or(grouped);
 }
