@@ -77,11 +77,13 @@ Tokens tokenize(const QString &text)
             while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.')))
                 ++end;
         } else if (end < text.size()) {
-            static const QSet<QString> pairs{QStringLiteral("<>"), QStringLiteral("<="),
-                                             QStringLiteral(">="), QStringLiteral("!="),
-                                             QStringLiteral("||")};
-            if (pairs.contains(text.mid(i, 2)))
-                end = i + 2;
+            // Compared in place: a chart sends thousands of statements, each
+            // with a few symbols.
+            const QStringView two = QStringView(text).mid(i, 2);
+            for (const char *pair : {"<>", "<=", ">=", "!=", "||"}) {
+                if (two == QLatin1String(pair))
+                    end = i + 2;
+            }
         }
         QString piece = text.mid(i, end - i);
         // Jet reads a double-quoted text as a value, not as a name.
@@ -428,6 +430,7 @@ JetShape ShapeOfSelect(const QString &jet)
     JetShape shape;
     if (!tokens.error.isEmpty())
         return shape;
+    shape.text.reserve(jet.size());
     const Token *previous = nullptr;
     for (Token &token : tokens.list) {
         if (isSymbol(token, "?"))
