@@ -93,7 +93,7 @@ Tokens tokenize(const QString &text)
             inner.replace(QStringLiteral("'"), QStringLiteral("''"));
             piece = QLatin1Char('\'') + inner + QLatin1Char('\'');
         }
-        out.list.push_back({kind, piece});
+        out.list.push_back({kind, std::move(piece)});
         i = end;
     }
     return out;
