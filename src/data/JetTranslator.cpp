@@ -475,10 +475,90 @@ QString nameLookup(const QString &table, const QString &column)
     return QStringLiteral("(select Account.Name from Account where %1.%2 = Account.ID)").arg(table, column);
 }
 
+QString joined(std::vector<Token>::const_iterator from, std::vector<Token>::const_iterator to)
+{
+    QString text;
+    for (; from != to; ++from)
+        text += from->text;
+    return text;
+}
+
+// A whole condition "Expense.Type <> v" (v a number or a parameter), found
+// between WHERE, AND, OR or brackets and the next AND, OR, GROUP, ORDER,
+// bracket or the end: the text around it and v, with every parameter
+// numbered in order ("?1", "?2"...) so that a rewrite may repeat a piece and
+// each parameter still takes its own value. SQLite reads "<>" from no index
+// and so walks every expense, cash and card alike; "< v" and "> v" are
+// ranges of the card index. Any value lies below, at or above v and a null
+// compares as nothing, so the two ranges pass the same rows.
+struct CardNotEqual {
+    QString before;
+    QString value;
+    QString after;
+    bool onlyAnded = false;   // the WHERE's first condition, the rest joined to it by AND alone
+};
+
+std::optional<CardNotEqual> cardNotEqual(const QString &sql)
+{
+    // The tokenizer turns double quotes into single ones.
+    if (sql.contains(QLatin1Char('"')))
+        return std::nullopt;
+    Tokens tokens = tokenize(sql);
+    if (!tokens.error.isEmpty())
+        return std::nullopt;
+    int parameters = 0;
+    std::vector<std::vector<Token>::const_iterator> words;
+    for (auto t = tokens.list.begin(); t != tokens.list.end(); ++t) {
+        if (isSymbol(*t, "?"))
+            t->text = QStringLiteral("?%1").arg(++parameters);
+        if (t->kind != Kind::Space)
+            words.push_back(t);
+    }
+    const auto isValue = [](const Token &t) {
+        return t.kind == Kind::Number || (t.kind == Kind::Symbol && t.text.startsWith(QLatin1Char('?')));
+    };
+    const auto endsCondition = [](const Token &t) {
+        return isWord(t, "AND") || isWord(t, "OR") || isWord(t, "GROUP") || isWord(t, "ORDER") || isSymbol(t, ")");
+    };
+    for (size_t w = 1; w + 4 < words.size(); ++w) {
+        const Token &opener = *words[w - 1];
+        if (!isWord(*words[w], "Expense") || !isSymbol(*words[w + 1], ".") || !isWord(*words[w + 2], "Type")
+            || !isSymbol(*words[w + 3], "<>") || !isValue(*words[w + 4])
+            || !(isWord(opener, "WHERE") || isWord(opener, "AND") || isWord(opener, "OR") || isSymbol(opener, "("))
+            || !(w + 5 == words.size() || endsCondition(*words[w + 5])))
+            continue;
+        bool onlyAnded = isWord(opener, "WHERE");
+        int depth = 0;
+        for (size_t rest = w + 5; rest < words.size() && onlyAnded; ++rest) {
+            const Token &t = *words[rest];
+            if (depth == 0 && (isWord(t, "GROUP") || isWord(t, "ORDER") || isSymbol(t, ")")))
+                break;
+            depth += isSymbol(t, "(") ? 1 : isSymbol(t, ")") ? -1 : 0;
+            onlyAnded = depth > 0 || !isWord(t, "OR");
+        }
+        return CardNotEqual{joined(tokens.list.cbegin(), words[w]), words[w + 4]->text,
+                            joined(words[w + 4] + 1, tokens.list.cend()), onlyAnded};
+    }
+    return std::nullopt;
+}
+
+// "Expense.Type <> v" read as the two ranges "< v" and "> v" of the card
+// index.
+std::optional<QString> notEqualAsTwoRanges(const QString &sql)
+{
+    const auto found = cardNotEqual(sql);
+    if (!found)
+        return std::nullopt;
+    return found->before + QStringLiteral("(Expense.Type < %1 OR Expense.Type > %1)").arg(found->value) + found->after;
+}
+
 // "SELECT Account.Name, SUM(T.Amount) AS Total FROM T <join> Account ON
 // T.C = Account.ID <condition>GROUP BY Account.Name " as one sum per account
 // joined to its name; the rows without an account still fall under a null
-// name, and accounts of the same name still share one row.
+// name, and accounts of the same name still share one row. The sums by
+// card for "Expense.Type <> v AND ..." are those of each range: SQLite
+// groups the two ranges of the card index in its order, but walks the
+// whole index for the two joined by OR.
 std::optional<QString> totalsByNameFirstByKey(const QString &sql)
 {
     static const QString tail = QStringLiteral("GROUP BY Account.Name ");
@@ -499,12 +579,15 @@ std::optional<QString> totalsByNameFirstByKey(const QString &sql)
                 if (condition.contains(QLatin1String("Account"), Qt::CaseInsensitive)
                     || condition.contains(QLatin1String("GROUP"), Qt::CaseInsensitive))
                     return std::nullopt;
-                return QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM (SELECT %1.%2 AS %2, "
-                                      "SUM(%1.Amount) AS Amount FROM %1 ")
-                           .arg(t, c)
-                    + condition
-                    + QStringLiteral("GROUP BY %1.%2) AS %1 %3 Account ON %1.%2 = Account.ID GROUP BY Account.Name ")
-                          .arg(t, c, j);
+                QString sums = QStringLiteral("SELECT %1.%2 AS %2, SUM(%1.Amount) AS Amount FROM %1 ").arg(t, c)
+                    + condition + QStringLiteral("GROUP BY %1.%2").arg(t, c);
+                const auto card = c == QLatin1String("Type") ? cardNotEqual(sums) : std::nullopt;
+                if (card && card->onlyAnded)
+                    sums = card->before + QStringLiteral("Expense.Type < ") + card->value + card->after
+                        + QStringLiteral(" UNION ALL ") + card->before + QStringLiteral("Expense.Type > ")
+                        + card->value + card->after;
+                return QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM (").arg(t) + sums
+                    + QStringLiteral(") AS %1 %3 Account ON %1.%2 = Account.ID GROUP BY Account.Name ").arg(t, c, j);
             }
         }
     }
@@ -522,57 +605,6 @@ std::optional<QString> dateRangeFromIndexEnds(const QString &sql)
             return QStringLiteral("SELECT (SELECT Max(%1.Date) FROM %1) as MaxDate, "
                                   "(SELECT Min(%1.Date) FROM %1) as MinDate")
                 .arg(t);
-    }
-    return std::nullopt;
-}
-
-QString joined(std::vector<Token>::const_iterator from, std::vector<Token>::const_iterator to)
-{
-    QString text;
-    for (; from != to; ++from)
-        text += from->text;
-    return text;
-}
-
-// "Expense.Type <> v" as the two ranges "< v" and "> v", where v is a number
-// or the statement's first parameter (then named ?1 for both ranges; the
-// parameters after it keep their numbers). SQLite reads "<>" from no index
-// and so walks every expense, cash and card alike, while the two ranges are
-// read from the card index. Any value lies below, at or above v and a null
-// compares as nothing, so the same rows pass. Only a whole condition, between
-// WHERE, AND, OR or brackets, is rewritten.
-std::optional<QString> notEqualAsTwoRanges(const QString &sql)
-{
-    // The tokenizer turns double quotes into single ones.
-    if (sql.contains(QLatin1Char('"')))
-        return std::nullopt;
-    const Tokens tokens = tokenize(sql);
-    if (!tokens.error.isEmpty())
-        return std::nullopt;
-    std::vector<std::vector<Token>::const_iterator> words;
-    for (auto t = tokens.list.cbegin(); t != tokens.list.cend(); ++t) {
-        if (t->kind != Kind::Space)
-            words.push_back(t);
-    }
-    bool parameterBefore = false;
-    for (size_t w = 1; w + 4 < words.size(); ++w) {
-        parameterBefore = parameterBefore || isSymbol(*words[w - 1], "?");
-        const Token &value = *words[w + 4];
-        const bool isValue = value.kind == Kind::Number || (isSymbol(value, "?") && !parameterBefore);
-        if (!isWord(*words[w], "Expense") || !isSymbol(*words[w + 1], ".") || !isWord(*words[w + 2], "Type")
-            || !isSymbol(*words[w + 3], "<>") || !isValue)
-            continue;
-        const Token &before = *words[w - 1];
-        const bool opens = isWord(before, "WHERE") || isWord(before, "AND") || isWord(before, "OR")
-            || isSymbol(before, "(");
-        const bool closes = w + 5 == words.size() || isWord(*words[w + 5], "AND") || isWord(*words[w + 5], "OR")
-            || isWord(*words[w + 5], "GROUP") || isWord(*words[w + 5], "ORDER") || isSymbol(*words[w + 5], ")");
-        if (!opens || !closes)
-            continue;
-        const QString v = value.kind == Kind::Number ? value.text : QStringLiteral("?1");
-        return joined(tokens.list.cbegin(), words[w])
-            + QStringLiteral("(Expense.Type < %1 OR Expense.Type > %1)").arg(v)
-            + joined(words[w + 4] + 1, tokens.list.cend());
     }
     return std::nullopt;
 }

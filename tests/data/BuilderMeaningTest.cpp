@@ -439,8 +439,9 @@ TEST_F(BuilderMeaningTest, FasterFormsGiveThePlainTranslationsRowsRowForRow)
     SetFixedToday(std::nullopt);
 }
 
-// The card totals read "Type <> 0" as two ranges and the first and last day
-// from the ends of the date index. Rows the program never writes are still
+// The card totals read "Type <> 0" as two ranges (the sums by card as the
+// sums of each range) and the first and last day from the ends of the date
+// index. Rows the program never writes are still
 // summed and ordered as the plain statements do: a card type held as text, a
 // negative or fractional type, a type written as the text "0", days missing,
 // held as a number or as a text that is no day, and amounts missing.
@@ -465,13 +466,17 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
               SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
             EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
     }
-    // A card type compared after another value, or inside a sum, is no
-    // whole condition on the first value: each leaves out VISA's charges.
+    // The card type compared after another value, inside a sum, or next to
+    // a condition joined by OR (the sums by card must not count a row twice).
     Use(PeriodAll);
     const QString sum = QStringLiteral("SELECT SUM(Expense.Amount) AS Total FROM Expense WHERE ");
-    for (const QString &condition :
-         {QStringLiteral("Expense.Date >= #2004/1/1# AND Expense.Type <> %1").arg(visa),
-          QStringLiteral("Expense.Type <> 0 + %1").arg(visa),
-          QStringLiteral("1 + Expense.Type <> %1").arg(visa.toInt() + 1)})
-        ExpectPlainTranslationsRows(sum + condition);
+    const QString byCard = QStringLiteral("SELECT Account.Name, SUM(Expense.Amount) AS Total FROM Account RIGHT OUTER "
+                                          "JOIN Expense ON Expense.Type = Account.ID WHERE %1 GROUP BY Account.Name ");
+    for (const QString &statement :
+         {sum + QStringLiteral("Expense.Date >= #2004/1/1# AND Expense.Type <> %1").arg(visa),
+          sum + QStringLiteral("Expense.Type <> 0 + %1").arg(visa),
+          sum + QStringLiteral("1 + Expense.Type <> %1").arg(visa.toInt() + 1),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 OR Expense.Date >= #2004/12/1#")),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 AND (Expense.Date < #2004/3/1# OR Expense.Date > #2004/12/1#)"))})
+        ExpectPlainTranslationsRows(statement);
 }
