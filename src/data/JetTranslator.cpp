@@ -509,6 +509,9 @@ std::optional<CardNotEqual> cardNotEqual(const QString &sql)
     int parameters = 0;
     std::vector<std::vector<Token>::const_iterator> words;
     for (auto t = tokens.list.begin(); t != tokens.list.end(); ++t) {
+        // Parameters numbered already (by a rewrite before) stay as they are.
+        if (isSymbol(*t, "?") && t + 1 != tokens.list.end() && (t + 1)->kind == Kind::Number)
+            return std::nullopt;
         if (isSymbol(*t, "?"))
             t->text = QStringLiteral("?%1").arg(++parameters);
         if (t->kind != Kind::Space)

@@ -466,8 +466,9 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
               SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
             EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
     }
-    // The card type compared after another value, inside a sum, or next to
-    // a condition joined by OR (the sums by card must not count a row twice).
+    // The card type compared after another value, inside a sum, next to a
+    // condition joined by OR (the sums by card must not count a row twice),
+    // or twice.
     Use(PeriodAll);
     const QString sum = QStringLiteral("SELECT SUM(Expense.Amount) AS Total FROM Expense WHERE ");
     const QString byCard = QStringLiteral("SELECT Account.Name, SUM(Expense.Amount) AS Total FROM Account RIGHT OUTER "
@@ -477,6 +478,7 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
           sum + QStringLiteral("Expense.Type <> 0 + %1").arg(visa),
           sum + QStringLiteral("1 + Expense.Type <> %1").arg(visa.toInt() + 1),
           byCard.arg(QStringLiteral("Expense.Type <> 0 OR Expense.Date >= #2004/12/1#")),
-          byCard.arg(QStringLiteral("Expense.Type <> 0 AND (Expense.Date < #2004/3/1# OR Expense.Date > #2004/12/1#)"))})
+          byCard.arg(QStringLiteral("Expense.Type <> 0 AND (Expense.Date < #2004/3/1# OR Expense.Date > #2004/12/1#)")),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 AND Expense.Type <> %1").arg(visa))})
         ExpectPlainTranslationsRows(statement);
 }
