@@ -9,7 +9,6 @@
 #include "core/ProgramFolder.h"
 #include "data/BookKey.h"
 #include "data/Clock.h"
-#include "data/ProgramState.h"
 
 #include <algorithm>
 
