@@ -48,7 +48,7 @@ const Book *bookNamed(const QString &name)
 struct Options {
     bool million = false;
     int rounds = 5;
-    QStringList skipped;       // operations whose name holds one of these are left out
+    QStringList skipped;           // operations whose name holds one of these are left out
     const Book *make = nullptr;    // internal: make this book, then exit
     const Book *measure = nullptr; // internal: measure this book, print its table, then exit
 };
@@ -101,7 +101,10 @@ bool runSelf(const QStringList &arguments)
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), arguments);
-    return child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0;
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return true;
+    std::fprintf(stderr, "lumbrix-bench %s failed\n", arguments.join(QLatin1Char(' ')).toLocal8Bit().constData());
+    return false;
 }
 
 bool makeAndMeasure(const Book &book, int rounds, const QStringList &skipped)
