@@ -122,17 +122,23 @@ std::vector<DayTick> DayTicks(const QList<QDate> &days, double pixelsPerDay, con
         return ticks;
     const double gap = metrics.horizontalAdvance(QLatin1Char('0'));
     for (const Step &step : Steps) {
+        // A step fits when each of its texts and a gap fit the fewest days
+        // between two ticks. The first text that does not ends the step's
+        // measuring (thirty years hold 10,957 day texts), except for the
+        // coarsest step: it is the last resort and kept whole.
+        const bool lastResort = &step == &Steps[std::size(Steps) - 1];
+        const double room = ShortestGap(step) * pixelsPerDay;
+        bool fits = true;
         ticks.clear();
-        for (int i = 0; i < days.size(); ++i) {
-            if (days.at(i).isValid() && IsTick(step, days.at(i), i))
-                ticks.push_back({i, TickText(step, days.at(i))});
+        for (int i = 0; i < days.size() && (fits || lastResort); ++i) {
+            if (!days.at(i).isValid() || !IsTick(step, days.at(i), i))
+                continue;
+            ticks.push_back({i, TickText(step, days.at(i))});
+            fits = fits && room >= metrics.horizontalAdvance(ticks.back().text) + gap;
         }
-        double widest = 0;
-        for (const DayTick &tick : ticks)
-            widest = std::max(widest, metrics.horizontalAdvance(tick.text));
         // A step with no tick in the range (a month step over ten days)
-        // is passed over; the coarsest step is the last resort.
-        if (!ticks.empty() && ShortestGap(step) * pixelsPerDay >= widest + gap)
+        // is passed over.
+        if (!ticks.empty() && fits)
             return ticks;
     }
     if (ticks.empty())

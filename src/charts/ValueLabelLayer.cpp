@@ -29,33 +29,40 @@ constexpr double Gap = 2;
 // Lines a name may take standing one character a line.
 constexpr int StackedLines = 4;
 
-// Shown boxes sorted into columns, so a long day range checks a new label
-// against its neighbours only.
+// Shown boxes sorted into cells of a grid, so a long day range checks a new
+// label against its neighbours only: a column alone fills up with the
+// labels stacked over thousands of days. Two boxes that overlap share a cell.
 class Occupied
 {
 public:
     bool Free(const QRectF &box) const
     {
-        for (int c = Column(box.left()); c <= Column(box.right()); ++c) {
-            const auto found = columns_.find(c);
-            if (found == columns_.end())
-                continue;
-            for (const QRectF &other : found->second) {
-                if (other.intersects(box))
-                    return false;
+        for (int c = Cell(box.left(), Width); c <= Cell(box.right(), Width); ++c) {
+            for (int r = Cell(box.top(), Height); r <= Cell(box.bottom(), Height); ++r) {
+                const auto found = cells_.find({c, r});
+                if (found == cells_.end())
+                    continue;
+                for (const QRectF &other : found->second) {
+                    if (other.intersects(box))
+                        return false;
+                }
             }
         }
         return true;
     }
     void Take(const QRectF &box)
     {
-        for (int c = Column(box.left()); c <= Column(box.right()); ++c)
-            columns_[c].push_back(box);
+        for (int c = Cell(box.left(), Width); c <= Cell(box.right(), Width); ++c) {
+            for (int r = Cell(box.top(), Height); r <= Cell(box.bottom(), Height); ++r)
+                cells_[{c, r}].push_back(box);
+        }
     }
 
 private:
-    static int Column(double x) { return static_cast<int>(std::floor(x / 64)); }
-    std::map<int, std::vector<QRectF>> columns_;
+    static constexpr double Width = 64;
+    static constexpr double Height = 32;
+    static int Cell(double at, double size) { return static_cast<int>(std::floor(at / size)); }
+    std::map<std::pair<int, int>, std::vector<QRectF>> cells_;
 };
 
 // The boxes a label may take, best first, each centred on a point.

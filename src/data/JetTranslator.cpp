@@ -77,11 +77,13 @@ Tokens tokenize(const QString &text)
             while (end < text.size() && (text[end].isDigit() || text[end] == QLatin1Char('.')))
                 ++end;
         } else if (end < text.size()) {
-            static const QSet<QString> pairs{QStringLiteral("<>"), QStringLiteral("<="),
-                                             QStringLiteral(">="), QStringLiteral("!="),
-                                             QStringLiteral("||")};
-            if (pairs.contains(text.mid(i, 2)))
-                end = i + 2;
+            // Compared in place: a chart sends thousands of statements, each
+            // with a few symbols.
+            const QStringView two = QStringView(text).mid(i, 2);
+            for (const char *pair : {"<>", "<=", ">=", "!=", "||"}) {
+                if (two == QLatin1String(pair))
+                    end = i + 2;
+            }
         }
         QString piece = text.mid(i, end - i);
         // Jet reads a double-quoted text as a value, not as a name.
@@ -91,7 +93,7 @@ Tokens tokenize(const QString &text)
             inner.replace(QStringLiteral("'"), QStringLiteral("''"));
             piece = QLatin1Char('\'') + inner + QLatin1Char('\'');
         }
-        out.list.push_back({kind, piece});
+        out.list.push_back({kind, std::move(piece)});
         i = end;
     }
     return out;
@@ -428,6 +430,7 @@ JetShape ShapeOfSelect(const QString &jet)
     JetShape shape;
     if (!tokens.error.isEmpty())
         return shape;
+    shape.text.reserve(jet.size());
     const Token *previous = nullptr;
     for (Token &token : tokens.list) {
         if (isSymbol(token, "?"))
@@ -472,10 +475,93 @@ QString nameLookup(const QString &table, const QString &column)
     return QStringLiteral("(select Account.Name from Account where %1.%2 = Account.ID)").arg(table, column);
 }
 
+QString joined(std::vector<Token>::const_iterator from, std::vector<Token>::const_iterator to)
+{
+    QString text;
+    for (; from != to; ++from)
+        text += from->text;
+    return text;
+}
+
+// A whole condition "Expense.Type <> v" (v a number or a parameter), found
+// between WHERE, AND, OR or brackets and the next AND, OR, GROUP, ORDER,
+// bracket or the end: the text around it and v, with every parameter
+// numbered in order ("?1", "?2"...) so that a rewrite may repeat a piece and
+// each parameter still takes its own value. SQLite reads "<>" from no index
+// and so walks every expense, cash and card alike; "< v" and "> v" are
+// ranges of the card index. Any value lies below, at or above v and a null
+// compares as nothing, so the two ranges pass the same rows.
+struct CardNotEqual {
+    QString before;
+    QString value;
+    QString after;
+    bool onlyAnded = false;   // the WHERE's first condition, the rest joined to it by AND alone
+};
+
+std::optional<CardNotEqual> cardNotEqual(const QString &sql)
+{
+    // The tokenizer turns double quotes into single ones.
+    if (sql.contains(QLatin1Char('"')))
+        return std::nullopt;
+    Tokens tokens = tokenize(sql);
+    if (!tokens.error.isEmpty())
+        return std::nullopt;
+    int parameters = 0;
+    std::vector<std::vector<Token>::const_iterator> words;
+    for (auto t = tokens.list.begin(); t != tokens.list.end(); ++t) {
+        // Parameters numbered already (by a rewrite before) stay as they are.
+        if (isSymbol(*t, "?") && t + 1 != tokens.list.end() && (t + 1)->kind == Kind::Number)
+            return std::nullopt;
+        if (isSymbol(*t, "?"))
+            t->text = QStringLiteral("?%1").arg(++parameters);
+        if (t->kind != Kind::Space)
+            words.push_back(t);
+    }
+    const auto isValue = [](const Token &t) {
+        return t.kind == Kind::Number || (t.kind == Kind::Symbol && t.text.startsWith(QLatin1Char('?')));
+    };
+    const auto endsCondition = [](const Token &t) {
+        return isWord(t, "AND") || isWord(t, "OR") || isWord(t, "GROUP") || isWord(t, "ORDER") || isSymbol(t, ")");
+    };
+    for (size_t w = 1; w + 4 < words.size(); ++w) {
+        const Token &opener = *words[w - 1];
+        if (!isWord(*words[w], "Expense") || !isSymbol(*words[w + 1], ".") || !isWord(*words[w + 2], "Type")
+            || !isSymbol(*words[w + 3], "<>") || !isValue(*words[w + 4])
+            || !(isWord(opener, "WHERE") || isWord(opener, "AND") || isWord(opener, "OR") || isSymbol(opener, "("))
+            || !(w + 5 == words.size() || endsCondition(*words[w + 5])))
+            continue;
+        bool onlyAnded = isWord(opener, "WHERE");
+        int depth = 0;
+        for (size_t rest = w + 5; rest < words.size() && onlyAnded; ++rest) {
+            const Token &t = *words[rest];
+            if (depth == 0 && (isWord(t, "GROUP") || isWord(t, "ORDER") || isSymbol(t, ")")))
+                break;
+            depth += isSymbol(t, "(") ? 1 : isSymbol(t, ")") ? -1 : 0;
+            onlyAnded = depth > 0 || !isWord(t, "OR");
+        }
+        return CardNotEqual{joined(tokens.list.cbegin(), words[w]), words[w + 4]->text,
+                            joined(words[w + 4] + 1, tokens.list.cend()), onlyAnded};
+    }
+    return std::nullopt;
+}
+
+// "Expense.Type <> v" read as the two ranges "< v" and "> v" of the card
+// index.
+std::optional<QString> notEqualAsTwoRanges(const QString &sql)
+{
+    const auto found = cardNotEqual(sql);
+    if (!found)
+        return std::nullopt;
+    return found->before + QStringLiteral("(Expense.Type < %1 OR Expense.Type > %1)").arg(found->value) + found->after;
+}
+
 // "SELECT Account.Name, SUM(T.Amount) AS Total FROM T <join> Account ON
 // T.C = Account.ID <condition>GROUP BY Account.Name " as one sum per account
 // joined to its name; the rows without an account still fall under a null
-// name, and accounts of the same name still share one row.
+// name, and accounts of the same name still share one row. The sums by
+// card for "Expense.Type <> v AND ..." are those of each range: SQLite
+// groups the two ranges of the card index in its order, but walks the
+// whole index for the two joined by OR.
 std::optional<QString> totalsByNameFirstByKey(const QString &sql)
 {
     static const QString tail = QStringLiteral("GROUP BY Account.Name ");
@@ -496,14 +582,32 @@ std::optional<QString> totalsByNameFirstByKey(const QString &sql)
                 if (condition.contains(QLatin1String("Account"), Qt::CaseInsensitive)
                     || condition.contains(QLatin1String("GROUP"), Qt::CaseInsensitive))
                     return std::nullopt;
-                return QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM (SELECT %1.%2 AS %2, "
-                                      "SUM(%1.Amount) AS Amount FROM %1 ")
-                           .arg(t, c)
-                    + condition
-                    + QStringLiteral("GROUP BY %1.%2) AS %1 %3 Account ON %1.%2 = Account.ID GROUP BY Account.Name ")
-                          .arg(t, c, j);
+                QString sums = QStringLiteral("SELECT %1.%2 AS %2, SUM(%1.Amount) AS Amount FROM %1 ").arg(t, c)
+                    + condition + QStringLiteral("GROUP BY %1.%2").arg(t, c);
+                const auto card = c == QLatin1String("Type") ? cardNotEqual(sums) : std::nullopt;
+                if (card && card->onlyAnded)
+                    sums = card->before + QStringLiteral("Expense.Type < ") + card->value + card->after
+                        + QStringLiteral(" UNION ALL ") + card->before + QStringLiteral("Expense.Type > ")
+                        + card->value + card->after;
+                return QStringLiteral("SELECT Account.Name, SUM(%1.Amount) AS Total FROM (").arg(t) + sums
+                    + QStringLiteral(") AS %1 %3 Account ON %1.%2 = Account.ID GROUP BY Account.Name ").arg(t, c, j);
             }
         }
+    }
+    return std::nullopt;
+}
+
+// "SELECT Max(T.Date) as MaxDate, Min(T.Date) as MinDate FROM T" with each
+// end read on its own: SQLite reads a lone min() or max() from one end of
+// the date index but walks every row for the two together.
+std::optional<QString> dateRangeFromIndexEnds(const QString &sql)
+{
+    for (const char *table : {"Expense", "Revenue"}) {
+        const QString t = QLatin1String(table);
+        if (sql == QStringLiteral("SELECT Max(%1.Date) as MaxDate, Min(%1.Date) as MinDate FROM %1").arg(t))
+            return QStringLiteral("SELECT (SELECT Max(%1.Date) FROM %1) as MaxDate, "
+                                  "(SELECT Min(%1.Date) FROM %1) as MinDate")
+                .arg(t);
     }
     return std::nullopt;
 }
@@ -530,5 +634,8 @@ QString FasterForm(const QString &sqlite)
             && !sqlite.contains(QLatin1String("Typed")))
             return faster + sqlite.mid(plain.size());
     }
-    return totalsByNameFirstByKey(sqlite).value_or(sqlite);
+    if (const auto range = dateRangeFromIndexEnds(sqlite))
+        return *range;
+    const QString grouped = totalsByNameFirstByKey(sqlite).value_or(sqlite);
+    return notEqualAsTwoRanges(grouped).value_or(grouped);
 }

@@ -214,6 +214,14 @@ TEST(ChartTextFitTest, LongRangesGetWholeDatesAtAStepThatFits)
             EXPECT_GT(apart, metrics.horizontalAdvance(ticks[i].text)) << ticks[i].text.toStdString();
         }
     }
+    // Where no step fits, the coarsest is drawn all the same, every tick of it.
+    QList<QDate> centuries;
+    for (QDate day(1900, 1, 1); day <= QDate(2100, 12, 31); day = day.addDays(1))
+        centuries << day;
+    std::vector<QString> texts;
+    for (const DayTick &tick : DayTicks(centuries, 40.0 / centuries.size(), metrics))
+        texts.push_back(tick.text);
+    EXPECT_EQ(texts, (std::vector<QString>{"1900", "2000", "2100"}));
 }
 
 TEST(ChartReadabilityTest, AWholeGenerationOfDailyPointsStaysReadable)

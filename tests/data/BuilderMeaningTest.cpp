@@ -390,40 +390,49 @@ std::vector<QVariantList> allRows(const RecordSet &records)
     return rows;
 }
 
+struct Mode {
+    long mode;
+    const char *p1;
+    const char *p2;
+};
+
+const Mode everyMode[] = {{PeriodAll, "", ""}, {PeriodYear, "2004", ""}, {PeriodMonth, "2004", "2"},
+                          {PeriodDay, "2005/01/01", ""}, {PeriodRange, "2004/02/29", "2004/12/31"}};
+
 } // namespace
+
+// The runner's rows for STATEMENT, in whatever form it runs it, against its
+// plain translation run straight on the store: the same columns and rows,
+// each cell typed alike. Returns whether a faster form exists for it.
+static bool ExpectPlainTranslationsRows(const QString &statement)
+{
+    SCOPED_TRACE(statement.toStdString());
+    const Translation plain = TranslateJet(statement);
+    EXPECT_TRUE(plain.ok);
+    RecordSet expected;
+    StoreError error;
+    EXPECT_TRUE(gConn->Query(plain.sql, expected, &error)) << error.description.toStdString();
+    RecordSet fast;
+    EXPECT_TRUE(RunSQL(statement, fast));
+    EXPECT_EQ(fast.ColumnNames(), expected.ColumnNames());
+    EXPECT_EQ(allRows(fast), allRows(expected));
+    EXPECT_FALSE(expected.AtEOF() && PeriodMode == PeriodAll);
+    return FasterForm(plain.sql) != plain.sql;
+}
 
 TEST_F(BuilderMeaningTest, FasterFormsGiveThePlainTranslationsRowsRowForRow)
 {
-    struct Mode {
-        long mode;
-        const char *p1;
-        const char *p2;
-    };
-    const Mode modes[] = {{PeriodAll, "", ""}, {PeriodYear, "2004", ""}, {PeriodMonth, "2004", "2"},
-                          {PeriodDay, "2005/01/01", ""}, {PeriodRange, "2004/02/29", "2004/12/31"}};
     SetFixedToday(QDate(2004, 2, 29));
     int rewritten = 0;
-    for (const Mode &mode : modes) {
+    for (const Mode &mode : everyMode) {
         Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
         for (const QString &statement :
              {SqlExpenseListAll("Expense"), SqlExpenseListAll("Creditcard"), SqlRevenueListAll(),
               SqlExpenseTotalsByAccount(), SqlRevenueTotalsByAccount(), SqlCreditcardTotalsByCard(),
               SqlDayExpenseByAccount("2004/2/29"), SqlDayRevenueByAccount("2004/2/29"), SqlThisWeekExpenseByAccount(),
               SqlThisMonthRevenueByAccount(), SqlThisYearExpenseByAccount(), SqlExpenseListByAccount("Expense", food),
-              SqlExpenseMonthTotal("2004", "2"), SqlCreditcardMonthTotal("2004", "2", visa)}) {
-            SCOPED_TRACE(statement.toStdString());
-            const Translation plain = TranslateJet(statement);
-            ASSERT_TRUE(plain.ok);
-            rewritten += FasterForm(plain.sql) != plain.sql;
-            RecordSet expected;
-            StoreError error;
-            ASSERT_TRUE(gConn->Query(plain.sql, expected, &error)) << error.description.toStdString();
-            RecordSet fast;
-            ASSERT_TRUE(RunSQL(statement, fast));
-            EXPECT_EQ(fast.ColumnNames(), expected.ColumnNames());
-            EXPECT_EQ(allRows(fast), allRows(expected));
-            EXPECT_FALSE(expected.AtEOF() && mode.mode == PeriodAll);
-        }
+              SqlExpenseMonthTotal("2004", "2"), SqlCreditcardMonthTotal("2004", "2", visa)})
+            rewritten += ExpectPlainTranslationsRows(statement);
     }
     // The three lists and eight totals by name took the faster form in each mode.
     EXPECT_EQ(rewritten, 11 * 5);
@@ -495,4 +504,47 @@ TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
         EXPECT_TRUE(RunSQLListTotals(other, true, stored));
         EXPECT_FALSE(stored) << other.toStdString();
     }
+
+// The card totals read "Type <> 0" as two ranges (the sums by card as the
+// sums of each range) and the first and last day from the ends of the date
+// index. Rows the program never writes are still
+// summed and ordered as the plain statements do: a card type held as text, a
+// negative or fractional type, a type written as the text "0", days missing,
+// held as a number or as a text that is no day, and amounts missing.
+TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
+{
+    StoreError error;
+    ASSERT_TRUE(gConn->ExecuteScript(
+        QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) VALUES "
+                       "(%1, '2004-03-01', 1, '', 'VISA', 0), (%1, '2004-03-02', 2, '', -2, 0), "
+                       "(%1, '2004-12-31', 4, '', 0.5, 0), (%1, '2004-02-10', 8, '', '0', 1), "
+                       "(%1, NULL, 16, '', %2, 0), (%1, 20040101, 32, '', %2, 0), (%1, '2004-02-11', NULL, '', %2, 0), "
+                       "(%1, 'someday', 64, '', %3, 0);"
+                       "INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES "
+                       "(%4, NULL, 5, ''), (%4, '1999-12-31', 6, ''), (%4, 19991231, 7, '')")
+            .arg(food, visa, oldCard, salary),
+        &error))
+        << error.description.toStdString();
+    for (const Mode &mode : everyMode) {
+        Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
+        for (const QString &statement :
+             {SqlCreditcardAllTotal(), SqlCreditcardAllMonthTotal("2004", "2"), SqlCreditcardAllMonthTotal("2004", "3"),
+              SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
+            EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
+    }
+    // The card type compared after another value, inside a sum, next to a
+    // condition joined by OR (the sums by card must not count a row twice),
+    // or twice.
+    Use(PeriodAll);
+    const QString sum = QStringLiteral("SELECT SUM(Expense.Amount) AS Total FROM Expense WHERE ");
+    const QString byCard = QStringLiteral("SELECT Account.Name, SUM(Expense.Amount) AS Total FROM Account RIGHT OUTER "
+                                          "JOIN Expense ON Expense.Type = Account.ID WHERE %1 GROUP BY Account.Name ");
+    for (const QString &statement :
+         {sum + QStringLiteral("Expense.Date >= #2004/1/1# AND Expense.Type <> %1").arg(visa),
+          sum + QStringLiteral("Expense.Type <> 0 + %1").arg(visa),
+          sum + QStringLiteral("1 + Expense.Type <> %1").arg(visa.toInt() + 1),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 OR Expense.Date >= #2004/12/1#")),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 AND (Expense.Date < #2004/3/1# OR Expense.Date > #2004/12/1#)")),
+          byCard.arg(QStringLiteral("Expense.Type <> 0 AND Expense.Type <> %1").arg(visa))})
+        ExpectPlainTranslationsRows(statement);
 }

@@ -14,6 +14,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A refusal always says what it refused.
     if (!translation.ok && translation.error.isEmpty())
         __builtin_trap();
+    // The faster forms read the translations the runner sends, shapes
+    // included, and must take any of them.
+    if (translation.ok)
+        FasterForm(translation.sql);
+    const JetShape shape = ShapeOfSelect(text);
+    if (shape.ok) {
+        const Translation shaped = TranslateJet(shape.text);
+        if (shaped.ok)
+            FasterForm(shaped.sql);
+    }
     CanonicalDay(text, true);
     CanonicalDay(text, false);
     return 0;

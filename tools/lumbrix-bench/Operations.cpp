@@ -99,7 +99,8 @@ std::vector<Operation> TreeOperations(int year, const QString &today)
         {QStringLiteral("chart: expense pie"), QStringLiteral("ExpensePieChart"), {pie("AccountID", "Expense", {})}},
         {QStringLiteral("chart: card pie"), QStringLiteral("CreditcardPieChart"), {pie("Type", "Expense", QStringLiteral("WHERE Type > 0"))}},
         {QStringLiteral("chart: 30-year line"), QStringLiteral("RevenueExpenseLineChart"),
-         {QStringLiteral("SELECT min(Date), max(Date) FROM Expense"), sumsBy("Revenue", "Date", {}), sumsBy("Expense", "Date", {})}},
+         {QStringLiteral("SELECT (SELECT min(Date) FROM Expense), (SELECT max(Date) FROM Expense)"),
+          sumsBy("Revenue", "Date", {}), sumsBy("Expense", "Date", {})}},
         {QStringLiteral("dashboard (Today)"), QStringLiteral("Today"), dashboard(today)},
     };
 }

@@ -11,7 +11,7 @@
 #include "ui/main/TransactionListView.h"
 #include "ui/main/frmMain.h"
 
-#include <QApplication>
+#include <QAbstractEventDispatcher>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,9 +20,18 @@ namespace {
 
 std::unique_ptr<frmLogin> login;
 
+// A click is over once no event is left. One pass is not enough: a chart
+// drawn on a queued call adds its views to the pane's layout, which shows
+// them on a queued call of its own, and only then do they lay out their
+// labels. Timers are not the click's: the clock, or a list reading the rest
+// of its rows while the window idles. A bound keeps anything that posts
+// again and again from holding the benchmark.
 void settle(QWidget &window)
 {
-    QApplication::processEvents();
+    QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance();
+    for (int pass = 0; pass < 50 && events->processEvents(QEventLoop::AllEvents | QEventLoop::ExcludeTimers);
+         ++pass) {
+    }
     window.repaint();
 }
 

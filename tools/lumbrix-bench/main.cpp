@@ -3,123 +3,153 @@
 // to the plain-SQLite lower bound of the same displayed result.
 //   lumbrix-bench [--million] [--rounds N] [--skip TEXT]...
 // It works in a temporary program folder and touches no real book or setting.
+//
+// Each book is made in a process of its own and measured in another, so a
+// table's peak memory is that book's session alone, not what making it or
+// measuring the other book left in the heap. The program runs itself for
+// both, with the internal arguments --make-book NAME and --measure-book NAME.
 
 #include "BenchBook.h"
-#include "BenchRow.h"
+#include "BookSession.h"
 #include "HistoryCost.h"
-#include "Operations.h"
-#include "RawStore.h"
-#include "WindowClicks.h"
 
-#include "core/PasswordHash.h"
 #include "core/ProgramFolder.h"
-#include "core/Settings.h"
-#include "data/BookKey.h"
-#include "data/Clock.h"
 #include "data/ProgramState.h"
-#include "data/modSQL.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-// Operations whose name holds one of these are left out (--skip).
-QStringList skipped;
+struct Book {
+    const char *name;
+    int scale;
+    const char *title;
+};
 
-std::vector<BenchRow> runBook(const QString &name, int scale, int rounds)
+const Book books[] = {
+    {"Bench100k", 1, "100k book: 100,000 expenses, 20,000 revenues"},
+    {"Bench1M", 10, "1M book: 1,000,000 expenses, 200,000 revenues"},
+};
+
+const Book *bookNamed(const QString &name)
 {
-    const QString path = ProgramFolder() + QLatin1Char('/') + name + QStringLiteral(".mdb");
-    std::fprintf(stderr, "making %s (%d transactions)...\n", name.toUtf8().constData(), 120000 * scale);
+    for (const Book &book : books)
+        if (name == QLatin1String(book.name))
+            return &book;
+    return nullptr;
+}
+
+struct Options {
+    bool million = false;
+    int rounds = 5;
+    QStringList skipped;           // operations whose name holds one of these are left out
+    const Book *make = nullptr;    // internal: make this book, then exit
+    const Book *measure = nullptr; // internal: measure this book, print its table, then exit
+};
+
+bool parse(int argc, char **argv, Options &options)
+{
+    for (int a = 1; a < argc; ++a) {
+        const QByteArray argument(argv[a]);
+        const bool hasValue = a + 1 < argc;
+        if (argument == "--million")
+            options.million = true;
+        else if (argument == "--rounds" && hasValue)
+            options.rounds = std::max(1, QByteArray(argv[++a]).toInt());
+        else if (argument == "--skip" && hasValue)
+            options.skipped << QString::fromLocal8Bit(argv[++a]);
+        else if ((argument == "--make-book" || argument == "--measure-book") && hasValue) {
+            const Book *book = bookNamed(QString::fromLocal8Bit(argv[++a]));
+            if (!book)
+                return false;
+            (argument == "--make-book" ? options.make : options.measure) = book;
+        } else
+            return false;
+    }
+    return true;
+}
+
+int makeBook(const Book &book)
+{
+    std::fprintf(stderr, "making %s (%d transactions)...\n", book.name, 120000 * book.scale);
     QElapsedTimer making;
     making.start();
-    if (!MakeBenchBook(path, scale))
-        std::exit(1);
+    if (!MakeBenchBook(ProgramFolder() + QLatin1Char('/') + QLatin1String(book.name) + QStringLiteral(".mdb"),
+                       book.scale))
+        return 1;
     std::fprintf(stderr, "made in %.1f s\n", making.nsecsElapsed() / 1e9);
-    UseBenchBook(name);
+    return 0;
+}
 
-    std::vector<BenchRow> rows;
-    WindowClicks window;
-    rows.push_back(Measure(QStringLiteral("start-up (login window shown)"), rounds, [&] { return window.ShowLogin(); }));
-    BenchRow login = Measure(QStringLiteral("login to usable main window"), rounds, [&] {
-        window.Close();
-        return window.LogIn() ? 1 : 0;
-    });
-    login.rawMs = MeasureRaw(rounds, [&] {
-        RawLogin(path, BookKey(InitialPassword, BookSalt(path)));
-        VerifyPassword(HashPassword(InitialPassword), InitialPassword);
-    });
-    rows.push_back(login);
+int measureBook(const Book &book, const Options &options)
+{
+    PrintTable(QStringLiteral("%1 (ms, medians of %2)").arg(QLatin1String(book.title)).arg(options.rounds),
+               MeasureBook(QLatin1String(book.name), options.rounds, options.skipped));
+    return 0;
+}
 
-    RawStore raw(path, BenchBookKey(path));
-    for (const Operation &operation : TreeOperations(Today().year(), Today().toString(Qt::ISODate))) {
-        if (std::any_of(skipped.begin(), skipped.end(), [&](const QString &s) { return operation.name.contains(s); }))
-            continue;
-        // A user reaches a view from another one: each further round starts
-        // from the cleared analysis node, as the first starts from the view
-        // measured before it.
-        BenchRow row = Measure(operation.name, rounds, [&] { return window.Click(operation.nodeKey); },
-                               [&] { window.Click(QStringLiteral("Analysis")); });
-        row.rawMs = MeasureRaw(rounds, [&] { raw.Run(operation.raw); });
-        rows.push_back(row);
-    }
-    // The largest list shows its first screen at once and reads the rest
-    // while the window idles: how long until every row is in.
-    rows.push_back(Measure(QStringLiteral("list: all expenses, every row read"), rounds, [&] {
-        window.Click(QStringLiteral("Expense"));
-        return window.ReadListToTheEnd();
-    }, [&] { window.Click(QStringLiteral("Analysis")); }));
-    // Search as you type on the largest list, once it has every row: the
-    // first keystroke filters every row, the one that clears the box shows
-    // them all again.
-    window.Click(QStringLiteral("Expense"));
-    window.ReadListToTheEnd();
-    rows.push_back(Measure(QStringLiteral("search: keystroke on all expenses"), rounds,
-                           [&] { return window.Search(QStringLiteral("支出1")); }, [&] { window.Search({}); }));
-    rows.push_back(Measure(QStringLiteral("search: clearing the box"), rounds, [&] { return window.Search({}); },
-                           [&] { window.Search(QStringLiteral("支出1")); }));
-    return rows;
+// Runs this program again with ARGUMENTS, its output going straight to ours.
+bool runSelf(const QStringList &arguments)
+{
+    std::fflush(stdout);
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (child.waitForFinished(-1) && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0)
+        return true;
+    std::fprintf(stderr, "lumbrix-bench %s failed\n", arguments.join(QLatin1Char(' ')).toLocal8Bit().constData());
+    return false;
+}
+
+bool makeAndMeasure(const Book &book, int rounds, const QStringList &skipped)
+{
+    QStringList measuring{QStringLiteral("--measure-book"), QLatin1String(book.name), QStringLiteral("--rounds"),
+                          QString::number(rounds)};
+    for (const QString &skip : skipped)
+        measuring << QStringLiteral("--skip") << skip;
+    return runSelf({QStringLiteral("--make-book"), QLatin1String(book.name)}) && runSelf(measuring);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    bool million = false;
-    int rounds = 5;
-    for (int a = 1; a < argc; ++a) {
-        const QByteArray argument(argv[a]);
-        if (argument == "--million")
-            million = true;
-        else if (argument == "--rounds" && a + 1 < argc)
-            rounds = std::max(1, QByteArray(argv[++a]).toInt());
-        else if (argument == "--skip" && a + 1 < argc)
-            skipped << QString::fromLocal8Bit(argv[++a]);
-        else {
-            std::fprintf(stderr, "usage: %s [--million] [--rounds N] [--skip TEXT]...\n", argv[0]);
-            return 2;
-        }
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--million] [--rounds N] [--skip TEXT]...\n", argv[0]);
+        return 2;
     }
-    QTemporaryDir folder;
-    qputenv("LUMBRIX_HOME", folder.path().toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (folder.path() + QStringLiteral("/config")).toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The processes this one runs find the program folder and settings
+    // through the environment they inherit.
+    std::unique_ptr<QTemporaryDir> folder;
+    if (!options.make && !options.measure) {
+        folder = std::make_unique<QTemporaryDir>();
+        qputenv("LUMBRIX_HOME", folder->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", (folder->path() + QStringLiteral("/config")).toLocal8Bit());
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumbrix"));
     gAppTitle = QStringLiteral("Lumbrix");
-    InstallProgramFiles();
+    if (options.make)
+        return makeBook(*options.make);
+    if (options.measure)
+        return measureBook(*options.measure, options);
 
-    PrintTable(QStringLiteral("100k book: 100,000 expenses, 20,000 revenues (ms, medians of %1)").arg(rounds),
-               runBook(QStringLiteral("Bench100k"), 1, rounds));
-    if (million)
-        PrintTable(QStringLiteral("1M book: 1,000,000 expenses, 200,000 revenues (ms, medians of %1)").arg(rounds),
-                   runBook(QStringLiteral("Bench1M"), 10, std::min(rounds, 3)));
+    InstallProgramFiles();
+    if (!makeAndMeasure(books[0], options.rounds, options.skipped))
+        return 1;
+    if (options.million && !makeAndMeasure(books[1], std::min(options.rounds, 3), options.skipped))
+        return 1;
     std::printf("\nThe book's history, on a book of 100,000 changes\n");
-    for (const HistoryCostRow &row : MeasureHistoryCost(folder.path()))
+    for (const HistoryCostRow &row : MeasureHistoryCost(folder->path()))
         std::printf("%-48s %10.3f %s\n", row.what.toUtf8().constData(), row.value, row.unit.toUtf8().constData());
     return 0;
 }
