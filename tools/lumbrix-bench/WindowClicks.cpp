@@ -13,6 +13,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -29,7 +30,7 @@ std::unique_ptr<frmLogin> login;
 void settle(QWidget &window)
 {
     QAbstractEventDispatcher *events = QAbstractEventDispatcher::instance();
-    for (int pass = 0; pass < 50 && events->processEvents(QEventLoop::AllEvents | QEventLoop::ExcludeTimers);
+    for (int pass = 0; pass < 50 && events->processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
          ++pass) {
     }
     window.repaint();
@@ -97,7 +98,7 @@ qint64 WindowClicks::ReadListToTheEnd()
 {
     TransactionListModel &list = window_->ListView()->Model();
     while (!list.IsComplete())
-        QApplication::processEvents();
+        QCoreApplication::processEvents();
     return list.rowCount();
 }
 
