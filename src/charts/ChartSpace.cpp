@@ -189,7 +189,7 @@ void ChartSpace::resizeEvent(QResizeEvent *event)
 }
 
 bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int width, int height,
-                               QString *error)
+                               QString *error, const QByteArray &note)
 {
     const auto fail = [error](const QString &why) {
         if (error)
@@ -215,5 +215,5 @@ bool ChartSpace::ExportPicture(const QString &file, const QString &filter, int w
             PaintChart(*charts_[static_cast<size_t>(i)], painter, cell);
         }
     }
-    return WriteGif(picture, file, error);
+    return WriteGif(picture, file, error, note);
 }

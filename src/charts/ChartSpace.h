@@ -45,9 +45,10 @@ public:
     // Writes the charts as they would be drawn at width x height pixels.
     // Only the filter "gif" is known. An existing file is replaced as a
     // whole; on failure the old file is left alone, the result is false
-    // and error (when given) says why.
+    // and error (when given) says why. NOTE (if any) goes into the file as
+    // its comment.
     bool ExportPicture(const QString &file, const QString &filter, int width, int height,
-                       QString *error = nullptr);
+                       QString *error = nullptr, const QByteArray &note = {});
 
     // Redraws the pane from the charts now instead of on the next turn of
     // the event loop.

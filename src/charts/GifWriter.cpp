@@ -2,6 +2,7 @@
 
 #include "core/SafeFile.h"
 
+#include <QFile>
 #include <QImage>
 #include <gif_lib.h>
 #include <algorithm>
@@ -27,7 +28,7 @@ int Collect(GifFileType *gif, const GifByteType *bytes, int length)
     return length;
 }
 
-bool Encode(const QImage &indexed, QByteArray &bytes, QString *error)
+bool Encode(const QImage &indexed, const QByteArray &note, QByteArray &bytes, QString *error)
 {
     int code = 0;
     GifFileType *gif = EGifOpen(&bytes, Collect, &code);
@@ -46,7 +47,10 @@ bool Encode(const QImage &indexed, QByteArray &bytes, QString *error)
     }
     ColorMapObject *map = GifMakeMapObject(mapSize, colours.data());
     const int width = indexed.width();
+    // A comment is a GIF89a extension; a picture without one stays GIF87a.
+    EGifSetGifVersion(gif, !note.isEmpty());
     bool ok = map && EGifPutScreenDesc(gif, width, indexed.height(), 8, 0, map) == GIF_OK
+              && (note.isEmpty() || EGifPutComment(gif, note.constData()) == GIF_OK)
               && EGifPutImageDesc(gif, 0, 0, width, indexed.height(), false, nullptr) == GIF_OK;
     // QImage pads its rows; giflib takes exactly width bytes per line.
     std::vector<GifPixelType> line(static_cast<size_t>(width));
@@ -95,12 +99,12 @@ QImage ToIndexed(const QImage &image)
 
 } // namespace
 
-bool WriteGif(const QImage &image, const QString &file, QString *error)
+bool WriteGif(const QImage &image, const QString &file, QString *error, const QByteArray &note)
 {
     QString why;
     const QImage indexed = ToIndexed(image);
     QByteArray bytes;
-    if (!Encode(indexed, bytes, &why)) {
+    if (!Encode(indexed, note, bytes, &why)) {
         if (error)
             *error = file + QStringLiteral("：") + why;
         return false;
@@ -111,4 +115,26 @@ bool WriteGif(const QImage &image, const QString &file, QString *error)
         return false;
     }
     return true;
+}
+
+QByteArray ReadGifNote(const QString &file)
+{
+    int code = 0;
+    GifFileType *gif = DGifOpenFileName(QFile::encodeName(file).constData(), &code);
+    if (!gif)
+        return {};
+    QByteArray note;
+    if (DGifSlurp(gif) == GIF_OK) {
+        const auto findIn = [&note](const ExtensionBlock *blocks, int count) {
+            for (int b = 0; b < count && note.isEmpty(); ++b) {
+                if (blocks[b].Function == COMMENT_EXT_FUNC_CODE)
+                    note = QByteArray(reinterpret_cast<const char *>(blocks[b].Bytes), blocks[b].ByteCount);
+            }
+        };
+        for (int i = 0; i < gif->ImageCount && note.isEmpty(); ++i)
+            findIn(gif->SavedImages[i].ExtensionBlocks, gif->SavedImages[i].ExtensionBlockCount);
+        findIn(gif->ExtensionBlocks, gif->ExtensionBlockCount);
+    }
+    DGifCloseFile(gif, &code);
+    return note;
 }

@@ -3,12 +3,20 @@
 #include "core/ShowError.h"
 #include "charts/BarChartRecipe.h"
 #include "charts/ChartSpace.h"
+#include "charts/GifWriter.h"
 #include "data/Clock.h"
 #include "data/DisplayPeriod.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -43,6 +51,36 @@ const ChartImage kImages[] = {
     {DashboardPage::ThisYear, ChartImageKind::Expense, "ExportThisYearExpenseBarChart()", SqlThisYearExpenseByAccount,
      QStringLiteral("取得今年支出帳戶總計失敗！")},
 };
+
+// What a picture is drawn from, besides its totals: this very program (a
+// new build may draw differently), its Qt and the fonts and resolution
+// that shape its text.
+QByteArray drawingProgram()
+{
+    const QFileInfo program(QCoreApplication::applicationFilePath());
+    QStringList parts{program.absoluteFilePath(), QString::number(program.size()),
+                      QString::number(program.lastModified().toMSecsSinceEpoch()), QLatin1String(qVersion()),
+                      QGuiApplication::font().toString()};
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        parts << QString::number(screen->logicalDotsPerInch()) << QString::number(screen->devicePixelRatio());
+    return parts.join(QLatin1Char('\n')).toUtf8();
+}
+
+// A picture drawn from the same totals by the same program is the same
+// picture. Each one carries this note of what it was drawn from, so the one
+// already in the folder is kept rather than drawn again: the pictures are
+// most of what a login waits for.
+QByteArray drawnFrom(ChartImageKind kind, const QVariantList &categories, const QVariantList &values)
+{
+    static const QByteArray program = drawingProgram();
+    QByteArray totals;
+    QDataStream out(&totals, QIODevice::WriteOnly);
+    out << static_cast<int>(kind) << categories << values;
+    QCryptographicHash digest(QCryptographicHash::Sha256);
+    digest.addData(program);
+    digest.addData(totals);
+    return QByteArrayLiteral("Lumbrix ") + digest.result().toHex();
+}
 
 const ChartImage &imageOf(DashboardPage page, ChartImageKind kind)
 {
@@ -80,5 +118,8 @@ bool ExportDashboardChart(ChartSpace &space, DashboardPage page, ChartImageKind 
     const PageInfo &info = PageInfoOf(page);
     const QString file = TodayFolder() + QLatin1Char('/')
         + (kind == ChartImageKind::Revenue ? info.revenueImage : info.expenseImage);
-    return space.ExportPicture(file, QStringLiteral("gif"), 300, 150, &error);
+    const QByteArray note = drawnFrom(kind, categories, values);
+    if (ReadGifNote(file) == note)
+        return true;
+    return space.ExportPicture(file, QStringLiteral("gif"), 300, 150, &error, note);
 }

@@ -58,9 +58,11 @@ protected:
     {
         DashboardTest::SetUp();
         ASSERT_TRUE(QDir().mkpath(Folder() + QStringLiteral("/Today")));
-        const QString salary = AddAccount(QStringLiteral("Revenue"), QStringLiteral("薪水"), QStringLiteral("0"));
+        salaryID = AddAccount(QStringLiteral("Revenue"), QStringLiteral("薪水"), QStringLiteral("0"));
+        const QString &salary = salaryID;
         const QString bonus = AddAccount(QStringLiteral("Revenue"), QStringLiteral("獎金"), QStringLiteral("0"));
-        const QString meals = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐費"), QStringLiteral("0"));
+        mealsID = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐費"), QStringLiteral("0"));
+        const QString &meals = mealsID;
         AddAccount(QStringLiteral("Revenue"), QStringLiteral("利息"), QStringLiteral("0"));
         AddRevenue(salary, QStringLiteral("2005/03/17"), QStringLiteral("10"));  // today
         AddRevenue(salary, QStringLiteral("2005/03/13"), QStringLiteral("20"));  // the week's Sunday
@@ -72,6 +74,9 @@ protected:
         AddExpense(meals, QStringLiteral("2005/03/19"), QStringLiteral("7"));    // the week's Saturday
         AddExpense(meals, QStringLiteral("2005/03/20"), QStringLiteral("1"));
     }
+
+    QString salaryID;
+    QString mealsID;
 };
 
 TEST_F(ChartImagesTest, EachImageChartsItsOwnRangeAndIsWrittenAsGif)
@@ -177,6 +182,9 @@ TEST_F(ChartImagesTest, ANearlyFullDiskKeepsEveryOldFileAndNamesThemInOneReport)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
         before[file] = f.readAll();
     }
+    // Today's new totals change every picture, so each is written again.
+    AddRevenue(salaryID, QStringLiteral("2005/03/17"), QStringLiteral("1"));
+    AddExpense(mealsID, QStringLiteral("2005/03/17"), QStringLiteral("1"));
 
     {
         const FileSizeLimit nearlyFull(64);
@@ -190,6 +198,64 @@ TEST_F(ChartImagesTest, ANearlyFullDiskKeepsEveryOldFileAndNamesThemInOneReport)
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), before[file]) << file.toStdString();
     }
+}
+
+TEST_F(ChartImagesTest, APictureIsDrawnAgainOnlyWhenWhatItShowsHasChanged)
+{
+    ChartSpace chart;
+    BrowserPane browser;
+    const MainPanes panes{nullptr, nullptr, nullptr, nullptr, &chart, &browser};
+    const auto picture = [this](DashboardPage page, ChartImageKind kind) {
+        const PageInfo &info = PageInfoOf(page);
+        return Folder() + QStringLiteral("/Today/")
+            + (kind == ChartImageKind::Revenue ? info.revenueImage : info.expenseImage);
+    };
+    // A mark after a picture's end, which no reader sees, stays only while
+    // the file is left as it is.
+    const auto marked = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) && f.readAll().endsWith("kept");
+    };
+    const auto markAll = [&] {
+        for (const DashboardPage page : AllDashboardPages) {
+            for (const ChartImageKind kind : {ChartImageKind::Revenue, ChartImageKind::Expense}) {
+                QFile f(picture(page, kind));
+                ASSERT_TRUE(f.open(QIODevice::Append));
+                f.write("kept");
+            }
+        }
+    };
+
+    ShowToday(panes);
+    markAll();
+    ShowToday(panes);
+    for (const DashboardPage page : AllDashboardPages) {
+        EXPECT_TRUE(marked(picture(page, ChartImageKind::Revenue)));
+        EXPECT_TRUE(marked(picture(page, ChartImageKind::Expense)));
+    }
+    // The chart space still holds the last chart, as if it had been drawn.
+    EXPECT_EQ(chartTotals(chart.Charts(0)), Totals({{QStringLiteral("餐費"), 8}}));
+
+    // A revenue today changes the four revenue pictures only; a picture that
+    // is not the program's own, or is gone, is drawn again.
+    AddRevenue(salaryID, QStringLiteral("2005/03/17"), QStringLiteral("1"));
+    {
+        QFile other(picture(DashboardPage::ThisYear, ChartImageKind::Expense));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+        other.write("GIF89a");
+    }
+    ASSERT_TRUE(QFile::remove(picture(DashboardPage::ThisMonth, ChartImageKind::Expense)));
+    ShowToday(panes);
+    for (const DashboardPage page : AllDashboardPages) {
+        SCOPED_TRACE(PageInfoOf(page).revenueImage.toStdString());
+        EXPECT_FALSE(marked(picture(page, ChartImageKind::Revenue)));
+        expectGif300x150(picture(page, ChartImageKind::Revenue));
+        expectGif300x150(picture(page, ChartImageKind::Expense));
+    }
+    EXPECT_TRUE(marked(picture(DashboardPage::Today, ChartImageKind::Expense)));
+    EXPECT_TRUE(marked(picture(DashboardPage::ThisWeek, ChartImageKind::Expense)));
+    EXPECT_TRUE(hasDrawing(picture(DashboardPage::ThisYear, ChartImageKind::Expense)));
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
 }
 
 TEST_F(ChartImagesTest, FailedStatementIsReportedByItsProcedureAndAnEmptyChartStillWritten)
