@@ -4,12 +4,14 @@
 
 #include "dashboard/modBusy.h"
 #include "data/DisplayPeriod.h"
+#include "data/ReadScope.h"
 #include "data/modSQLTableExpense.h"
 #include "data/modSQLTableRevenue.h"
 #include "ui/panes/MainPanes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <optional>
 
 namespace {
 
@@ -48,13 +50,16 @@ void LineChart_RevenueExpenseCreditcard(const MainPanes &panes)
     QVariantList expenses;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
+    std::optional<ReadScope> reading;
     for (qint64 d = 0; d <= lastDay; ++d) {
         // Two statements per day can take a while on a long range; the
         // window keeps painting meanwhile, a few times a second rather than
-        // once per day.
+        // once per day. The days between are read under one lock.
         if (d == 0 || sinceEvents.elapsed() >= 50) {
+            reading.reset();
             QCoreApplication::processEvents();
             sinceEvents.restart();
+            reading.emplace();
         }
         const QString day = SlashDay(first.addDays(d));
         days << day;
@@ -63,6 +68,7 @@ void LineChart_RevenueExpenseCreditcard(const MainPanes &panes)
         expenses << AmountOf(QueryValue(SqlDayExpenseTotal(day), QStringLiteral("TodayTotalExpense"),
                                         Procedure, QStringLiteral("取得當天支出失敗！")));
     }
+    reading.reset();
 
     ChartSpace &space = *panes.chartSpace;
     space.Clear();

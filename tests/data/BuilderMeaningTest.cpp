@@ -504,6 +504,7 @@ TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
         EXPECT_TRUE(RunSQLListTotals(other, true, stored));
         EXPECT_FALSE(stored) << other.toStdString();
     }
+}
 
 // The card totals read "Type <> 0" as two ranges (the sums by card as the
 // sums of each range) and the first and last day from the ends of the date
