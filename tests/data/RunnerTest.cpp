@@ -6,11 +6,13 @@
 #include "core/ShowError.h"
 #include "data/BookMigration.h"
 #include "data/BookUnlock.h"
+#include "data/ChangeGroup.h"
 #include "data/Connection.h"
 #include "data/JetTranslator.h"
 #include "data/modSQLTableExpense.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
+#include "data/ReadScope.h"
 #include "data/RowCursor.h"
 #include "data/modSQL.h"
 
@@ -437,4 +439,34 @@ TEST_F(RunnerTest, ACursorThatMeetsAnUnreadableAmountReportsItOnce)
     EXPECT_EQ(rows, 3);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("金額超出"))) << messages.shown[0].text.toStdString();
+}
+
+TEST_F(RunnerTest, AReadScopeNeitherEndsAChangeGroupNorOutlivesItself)
+{
+    const QString insert = QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                          "VALUES (1, '2006/1/1', 5, 'scoped', 0, True)");
+    {
+        ChangeGroup group(QStringLiteral("test"));
+        ASSERT_TRUE(DoSQL(insert));
+        {
+            const ReadScope reading;
+            EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Description = 'scoped'", "ID").size(), 1);
+        }
+        group.Abandon();
+    }
+    EXPECT_TRUE(column("SELECT Expense.* FROM Expense WHERE Expense.Description = 'scoped'", "ID").isEmpty());
+    {
+        const ReadScope reading;
+        EXPECT_EQ(column("SELECT Expense.* FROM Expense", "ID").size(), 4);
+    }
+    // With the scope gone a change is the book's at once: a group can still
+    // be opened and taken back on its own.
+    ASSERT_TRUE(DoSQL(insert));
+    {
+        ChangeGroup group(QStringLiteral("test"));
+        ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM Expense WHERE Description = 'scoped'")));
+        group.Abandon();
+    }
+    EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Description = 'scoped'", "ID").size(), 1);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
 }
