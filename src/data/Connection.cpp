@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 #include <sqlcipher/sqlite3.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <utility>
 #include <vector>
 
@@ -67,6 +70,20 @@ bool bind(sqlite3_stmt *statement, int position, const QVariant &value)
             == SQLITE_OK;
     }
     }
+}
+
+// A cursor read a large part at a time walks a whole table: the pages it
+// leaves in the cache are wanted by no other statement, and would push the
+// program's size up by the cache's full size on top of the rows it keeps.
+constexpr qint64 largePart = 4096;
+
+// The C library keeps what was freed for later; the pages a long read let
+// go of are given back to the system.
+void returnFreedMemory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // Enough kept statements for every shape one screen runs; a program that
@@ -271,16 +288,26 @@ bool Connection::readCursor(RowCursor &cursor, qint64 count, StoreError *error)
 {
     switch (StepRows(db_, cursor.statement_, cursor.columns_, cursor.visit_, count, error)) {
     case StepEnd::Limit:
+        letGoOfWalkedPages(count);
         return true;
     case StepEnd::Done:
     case StepEnd::Stopped:
         cursor.close();
+        letGoOfWalkedPages(count);
         return true;
     case StepEnd::Failed:
         cursor.close();
         return false;
     }
     return false;
+}
+
+void Connection::letGoOfWalkedPages(qint64 count)
+{
+    if (count >= 0 && count < largePart)
+        return;
+    sqlite3_db_release_memory(db_);
+    returnFreedMemory();
 }
 
 void Connection::forgetCursor(RowCursor *cursor)

@@ -70,6 +70,9 @@ private:
     void sizePageCache(const QString &path);
     bool bindAll(sqlite3_stmt *statement, const QVariantList &parameters, StoreError *error);
     bool readCursor(RowCursor &cursor, qint64 count, StoreError *error);
+    // Empties the page cache after a cursor read a large part of COUNT rows
+    // (all when negative).
+    void letGoOfWalkedPages(qint64 count);
     void forgetCursor(RowCursor *cursor);
     // Reads every open cursor to its end: before a change, and before the
     // book closes.
