@@ -30,8 +30,7 @@ double YOf(double value, const AxisTicks &ticks, const QRectF &plot)
     return plot.bottom() - (value - ticks.minimum) / (ticks.maximum - ticks.minimum) * plot.height();
 }
 
-// The value axis's texts that keep their place at the plot's height, each
-// with its width.
+// The value axis's texts that keep their place at the plot's height.
 std::vector<std::pair<double, QString>> KeptTicks(const ValueAxisLook &axis, double plotHeight, double textHeight)
 {
     const AxisTicks &ticks = axis.ticks;
@@ -101,7 +100,8 @@ MonthBarLayout LayOutMonthBars(const Chart &chart, QSizeF size)
     // Without a title the top tick text needs half its height above the plot.
     const double top = chart.HasTitle ? TitledTop
                                       : static_cast<int>(QFontMetricsF(MakeFont(ChartFont{})).height() / 2) + 2;
-    const QRectF content = layout.area.adjusted(Inset + MarginLeft, Inset + top, -Inset - MarginRight, -Inset - MarginBottom);
+    const QRectF content =
+        layout.area.adjusted(Inset + MarginLeft, Inset + top, -Inset - MarginRight, -Inset - MarginBottom);
     double plotTop = content.top();
     if (chart.HasTitle) {
         layout.title = chart.Title.Caption;

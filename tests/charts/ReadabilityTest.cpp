@@ -186,7 +186,8 @@ TEST_F(ReadabilityBook, MonthChartsShareOneLegendInTheColoursOfTheirBars)
             ASSERT_EQ(bars.size(), entries.size());
             for (size_t i = 0; i < bars.size(); ++i) {
                 EXPECT_EQ(bars[i].colour, entries[i].colour);
-                EXPECT_TRUE(bars[i].hover.startsWith(entries[i].name + QStringLiteral("："))) << bars[i].hover.toStdString();
+                EXPECT_TRUE(bars[i].hover.startsWith(entries[i].name + QStringLiteral("：")))
+                    << bars[i].hover.toStdString();
             }
         }
     }
