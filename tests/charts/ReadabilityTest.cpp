@@ -1,6 +1,7 @@
 #include "ReadabilityBook.h"
 
 #include "charts/ChartNumberFormat.h"
+#include "charts/ChartPalette.h"
 #include "charts/ChartRenderer.h"
 #include "charts/ChartScale.h"
 #include "charts/ChartTextFit.h"
@@ -333,5 +334,33 @@ TEST(ChartScaleTest, TheValueAxisEndsForAnyAmount)
         chart.SeriesCollection[0].AddDataLabels().NumberFormat = QStringLiteral("#,##0");
         std::unique_ptr<QChart> drawn(BuildQChart(chart));
         EXPECT_EQ(drawn->series().size(), 1);
+    }
+}
+
+TEST(ChartLegendTest, NamesAreWholeUnlessWiderThanTheLegendItself)
+{
+    std::vector<LegendEntry> entries;
+    for (int i = 1; i <= 50; ++i)
+        entries.push_back({QStringLiteral("支出%1").arg(i), AccountColour(i - 1)});
+    const QString longName = QStringLiteral("子女教育學費與補習費以及才藝班與夏令營");
+    entries.push_back({longName, AccountColour(50)});
+    ChartLegend legend(entries);
+    for (const int width : {1000, 240, 120}) {
+        SCOPED_TRACE(width);
+        const std::vector<ChartLegend::Placed> placed = legend.Arrange(width);
+        ASSERT_EQ(placed.size(), entries.size());
+        const QFontMetricsF metrics(legend.font());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_LE(placed[i].box.right(), width);
+            const double wanted = metrics.ascent() + 4 + metrics.horizontalAdvance(entries[i].name);
+            if (wanted + 2 < width - 8) {
+                EXPECT_EQ(placed[i].shown, entries[i].name);
+            } else if (wanted > width - 7) {
+                EXPECT_TRUE(placed[i].shown.endsWith(Ellipsis)) << placed[i].shown.toStdString();
+                EXPECT_TRUE(placed[i].shown.startsWith(entries[i].name.left(2))) << placed[i].shown.toStdString();
+            }
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed[i].box.intersects(placed[j].box));
+        }
     }
 }
