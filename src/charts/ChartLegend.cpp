@@ -1,8 +1,9 @@
 #include "charts/ChartLegend.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -30,24 +31,31 @@ ChartLegend::ChartLegend(std::vector<LegendEntry> entries, QWidget *parent)
     setSizePolicy(policy);
 }
 
-QList<QRect> ChartLegend::Arrange(int width) const
+std::vector<ChartLegend::Placed> ChartLegend::Arrange(int width) const
 {
-    const QFontMetrics metrics(font());
-    const int square = metrics.ascent();
-    const int lineHeight = metrics.height();
-    QList<QRect> entries;
+    // Measured in fractions and rounded up: a box of the rounded advance
+    // of a name can be a fraction too narrow to hold it, and it would then
+    // be cut.
+    const QFontMetricsF metrics(font());
+    const int square = static_cast<int>(metrics.ascent());
+    const int lineHeight = static_cast<int>(std::ceil(metrics.height()));
+    const int room = std::max(1, width - 2 * Margin);
+    std::vector<Placed> entries;
     int x = Margin;
     int y = Margin;
     for (const LegendEntry &legendEntry : entries_) {
         const QString &name = legendEntry.name;
         // A name wider than the pane keeps its own line and is cut there
         // only, with its beginning shown.
-        const int entryWidth = std::min(square + 4 + metrics.horizontalAdvance(name), std::max(1, width - 2 * Margin));
+        const int wanted = square + 4 + static_cast<int>(std::ceil(metrics.horizontalAdvance(name)));
+        const int entryWidth = std::min(wanted, room);
         if (x > Margin && x + entryWidth > width - Margin) {
             x = Margin;
             y += lineHeight + 2;
         }
-        entries << QRect(x, y, entryWidth, lineHeight);
+        const QString shown =
+            wanted <= room ? name : metrics.elidedText(name, Qt::ElideRight, entryWidth - square - 4);
+        entries.push_back({QRect(x, y, entryWidth, lineHeight), shown});
         x += entryWidth + Spacing;
     }
     return entries;
@@ -55,8 +63,8 @@ QList<QRect> ChartLegend::Arrange(int width) const
 
 int ChartLegend::heightForWidth(int width) const
 {
-    const QList<QRect> entries = Arrange(width);
-    return entries.isEmpty() ? 0 : entries.last().bottom() + 1 + Margin;
+    const std::vector<Placed> entries = Arrange(width);
+    return entries.empty() ? 0 : entries.back().box.bottom() + 1 + Margin;
 }
 
 QSize ChartLegend::sizeHint() const
@@ -73,16 +81,14 @@ QSize ChartLegend::minimumSizeHint() const
 void ChartLegend::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int square = metrics.ascent();
-    const QList<QRect> entries = Arrange(width());
-    for (int i = 0; i < entries.size(); ++i) {
-        const QRect &entry = entries.at(i);
+    const int square = static_cast<int>(QFontMetricsF(font()).ascent());
+    const std::vector<Placed> entries = Arrange(width());
+    painter.setPen(Qt::black);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const QRect &entry = entries[i].box;
         painter.fillRect(QRect(entry.left(), entry.top() + (entry.height() - square) / 2, square, square),
-                         entries_[static_cast<size_t>(i)].colour);
-        const QRect text = entry.adjusted(square + 4, 0, 0, 0);
-        painter.setPen(Qt::black);
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         metrics.elidedText(entries_[static_cast<size_t>(i)].name, Qt::ElideRight, text.width()));
+                         entries_[i].colour);
+        painter.drawText(entry.adjusted(square + 4, 0, 0, 0),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, entries[i].shown);
     }
 }

@@ -5,6 +5,7 @@
 // grid of twelve month charts, whose bars share its colours.
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -23,6 +24,14 @@ public:
 
     const std::vector<LegendEntry> &Entries() const { return entries_; }
 
+    // Where each entry goes when laid out at width, and the name it shows
+    // there: whole, but for a name wider than the legend itself.
+    struct Placed {
+        QRect box;
+        QString shown;
+    };
+    std::vector<Placed> Arrange(int width) const;
+
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
@@ -32,8 +41,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The place of each entry when laid out at width.
-    QList<QRect> Arrange(int width) const;
-
     std::vector<LegendEntry> entries_;
 };

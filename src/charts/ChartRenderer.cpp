@@ -3,7 +3,7 @@
 #include "charts/Chart.h"
 #include "charts/ChartNumberFormat.h"
 #include "charts/ChartPalette.h"
-#include "charts/ChartScale.h"
+#include "charts/ChartTexts.h"
 #include "charts/ValueLabelLayer.h"
 
 #include <QBarCategoryAxis>
@@ -28,8 +28,6 @@
 
 namespace {
 
-const QString CjkFamily = QStringLiteral("Noto Sans CJK TC");
-
 // On screen a chart answers hovering; a picture is only drawn.
 enum class Drawing { Screen, Picture };
 
@@ -42,50 +40,6 @@ using Places = std::vector<std::pair<QAbstractSeries *, double>>;
 // Gridlines in a grey that the 256 colours of a GIF keep exactly.
 const QColor GridColour(0xcc, 0xcc, 0xcc);
 
-// A named Latin font comes first; the CJK face takes every character it
-// lacks, so Chinese never turns into boxes.
-QFont MakeFont(const ChartFont &look)
-{
-    QFont font;
-    if (look.Name.isEmpty())
-        font.setFamilies({CjkFamily});
-    else
-        font.setFamilies({look.Name, CjkFamily});
-    if (look.Size > 0)
-        font.setPointSizeF(look.Size);
-    font.setBold(look.Bold);
-    return font;
-}
-
-QColor LabelColor(const ChartFont &look)
-{
-    const QColor color(look.Color);
-    return color.isValid() ? color : QColor(Qt::black);
-}
-
-QString CategoryText(const QVariant &category)
-{
-    if (category.typeId() == QMetaType::QDate)
-        return category.toDate().toString(QStringLiteral("yyyy/MM/dd"));
-    return category.isNull() ? QString() : category.toString();
-}
-
-// Qt Charts reads legend and axis texts as HTML; a book's names are text.
-QString AsHtml(const QString &plain)
-{
-    return plain.toHtmlEscaped();
-}
-
-QString HoverText(const QString &name, const QString &amount)
-{
-    return name.isEmpty() ? amount : name + QStringLiteral("：") + amount;
-}
-
-const ChartDataLabels *FirstLabels(const ChartSeries &series)
-{
-    return series.DataLabelsCollection.empty() ? nullptr : &series.DataLabelsCollection.front();
-}
-
 // A line takes the colour of its labels, so label and line are read
 // together; without one it takes the account colour of its place.
 QColor LineColour(const ChartSeries &series, int index)
@@ -94,55 +48,33 @@ QColor LineColour(const ChartSeries &series, int index)
     return labels && QColor(labels->Font.Color).isValid() ? QColor(labels->Font.Color) : AccountColour(index);
 }
 
-QString AmountFormat(const ChartDataLabels *labels)
+// Qt Charts reads legend and axis texts as HTML; a book's names are text.
+QString AsHtml(const QString &plain)
 {
-    return labels && !labels->NumberFormat.isEmpty() && labels->NumberFormat != QLatin1String("0")
-               ? labels->NumberFormat
-               : QStringLiteral("#,##0");
+    return plain.toHtmlEscaped();
 }
 
 void SetUpValueAxis(QChart *qchart, const Chart &chart, const QList<QAbstractSeries *> &series,
                     ValueLabelLayer *layer)
 {
-    const AxisTicks ticks = ValueAxisTicks(chart.DataMinimum(), chart.ValueAxisMaximum());
-    const ChartAxis *model = chart.FindAxis(chAxisPositionLeft);
-    // The tick labels are written here rather than by Qt, whose formats know
-    // no thousands separators; the axis then also sizes itself by the texts
-    // it really shows.
+    ValueAxisLook look = ValueAxisOf(chart);
+    // The tick labels are our own texts, so the axis also sizes itself by
+    // the texts it really shows.
     auto *axis = new QCategoryAxis;
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    axis->setRange(ticks.minimum, ticks.maximum);
-    const QString format = model && !model->NumberFormat.isEmpty() ? model->NumberFormat
-                                                                    : QStringLiteral("#,##0");
-    std::vector<std::pair<double, QString>> texts;
-    for (int i = 0; i <= ticks.steps; ++i) {
-        const double tick = ticks.minimum + i * ticks.step;
-        texts.emplace_back(tick, FormatChartNumber(tick, format));
-        axis->append(texts.back().second, tick);
-    }
-    axis->setLabelsFont(MakeFont(model ? model->Font : ChartFont{}));
+    axis->setRange(look.ticks.minimum, look.ticks.maximum);
+    for (const auto &[tick, text] : look.texts)
+        axis->append(text, tick);
+    axis->setLabelsFont(look.font);
     // In a picture only 150 pixels high Qt would cut every tick text to "..."
     // although each fits beside its gridline.
     axis->setTruncateLabels(false);
-    axis->setGridLineVisible(!model || model->HasMajorGridlines);
+    axis->setGridLineVisible(look.gridlines);
     axis->setGridLineColor(GridColour);
     qchart->addAxis(axis, Qt::AlignLeft);
     for (QAbstractSeries *drawn : series)
         drawn->attachAxis(axis);
-    layer->SetValueAxis(axis, std::move(texts));
-}
-
-// The text of one label from the parts its set switches on.
-QString LabelText(const ChartDataLabels &labels, const QString &category, double value, double share)
-{
-    QStringList parts;
-    if (labels.HasCategoryName)
-        parts << category;
-    if (labels.HasValue)
-        parts << FormatChartNumber(value, labels.NumberFormat);
-    if (labels.HasPercentage)
-        parts << QString::number(std::lround(share * 100)) + QLatin1Char('%');
-    return parts.join(labels.Separator);
+    layer->SetValueAxis(axis, std::move(look.texts));
 }
 
 // Value labels of a bar or line series, with the hover text that tells
@@ -156,12 +88,9 @@ void AddValueLabels(ValueLabelLayer *layer, const Chart &chart, const ChartSerie
     const QColor colour = labels ? LabelColor(labels->Font) : QColor(Qt::black);
     for (int i = 0; i < chart.Categories.size(); ++i) {
         const double value = series.NumberAt(i);
-        const QString category = CategoryText(chart.Categories.at(i));
-        const QString text = labels ? LabelText(*labels, category, value, 0) : QString();
-        const QString name = namedByDay ? series.Name + QLatin1Char(' ') + category : category;
+        const ValueTexts texts = ValueTextsAt(chart, series, i, namedByDay);
         const auto &[drawn, x] = places.at(static_cast<size_t>(i));
-        layer->AddValue(drawn, i, QPointF(x, value), value, text,
-                        HoverText(name, FormatChartNumber(value, AmountFormat(labels))), font, colour, placement);
+        layer->AddValue(drawn, i, QPointF(x, value), value, texts.label, texts.hover, font, colour, placement);
     }
 }
 

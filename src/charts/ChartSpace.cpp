@@ -2,6 +2,7 @@
 
 #include "charts/ChartRenderer.h"
 #include "charts/GifWriter.h"
+#include "charts/MonthBarChart.h"
 
 #include <QChartView>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ void ChartSpace::Clear()
 
 void ChartSpace::DropViews()
 {
-    for (QChartView *view : views_)
+    for (QWidget *view : views_)
         delete view;
     views_.clear();
     delete legend_;
@@ -108,15 +109,21 @@ void ChartSpace::showEvent(QShowEvent *event)
 
 namespace {
 
-QChartView *MakeView(const Chart &chart, NamesDrawn names, QSize minimum, QWidget *parent)
+// What every view of the pane has, however it draws its chart.
+QWidget *Prepared(QWidget *view, const Chart &chart, QSize minimum)
 {
-    auto *view = new QChartView(BuildQChart(chart, names), parent);
-    view->setRenderHint(QPainter::Antialiasing);
     view->setContextMenuPolicy(Qt::PreventContextMenu);
     view->setMinimumSize(minimum);
     const QString caption = chart.HasTitle ? chart.Title.Caption : QString();
     view->setAccessibleName(caption.isEmpty() ? QStringLiteral("Chart") : caption);
     return view;
+}
+
+QWidget *MakeView(const Chart &chart, NamesDrawn names, QSize minimum, QWidget *parent)
+{
+    auto *view = new QChartView(BuildQChart(chart, names), parent);
+    view->setRenderHint(QPainter::Antialiasing);
+    return Prepared(view, chart, minimum);
 }
 
 } // namespace
@@ -126,19 +133,22 @@ QSize ChartSpace::MinimumChartSize(int chartCount)
     return chartCount > 1 ? QSize(180, 140) : QSize(240, 200);
 }
 
+bool ChartSpace::IsAccountGrid() const
+{
+    if (ChartCount() < 2)
+        return false;
+    const Chart &first = *charts_.front();
+    return std::all_of(charts_.begin(), charts_.end(), [&first](const auto &chart) {
+        return chart->Type == chChartTypeColumnStacked && chart->SeriesCollection.size() == 1
+               && chart->Categories == first.Categories;
+    });
+}
+
 std::vector<LegendEntry> ChartSpace::PaneLegend() const
 {
     if (ChartCount() == 1)
         return charts_.front()->HasLegend ? LegendEntries(*charts_.front()) : std::vector<LegendEntry>{};
-    if (ChartCount() == 0)
-        return {};
-    const Chart &first = *charts_.front();
-    for (const auto &chart : charts_) {
-        if (chart->Type != chChartTypeColumnStacked || chart->SeriesCollection.size() != 1
-            || chart->Categories != first.Categories)
-            return {};
-    }
-    return LegendEntries(first);
+    return IsAccountGrid() ? LegendEntries(*charts_.front()) : std::vector<LegendEntry>{};
 }
 
 void ChartSpace::Render()
@@ -148,8 +158,11 @@ void ChartSpace::Render()
     std::vector<LegendEntry> legend = PaneLegend();
     const NamesDrawn names = legend.empty() ? NamesDrawn::InChart : NamesDrawn::InPaneLegend;
     QWidget *content = scroll_->widget();
+    const QSize minimum = MinimumChartSize(ChartCount());
+    const bool painted = IsAccountGrid();
     for (const auto &chart : charts_)
-        views_.push_back(MakeView(*chart, names, MinimumChartSize(ChartCount()), content));
+        views_.push_back(painted ? Prepared(new MonthBarChart(*chart, content), *chart, minimum)
+                                 : MakeView(*chart, names, minimum, content));
     if (!legend.empty())
         legend_ = new ChartLegend(std::move(legend), content);
     columns_ = 0;

@@ -1,7 +1,9 @@
 #pragma once
 // The chart pane: an ordered list of charts (see Chart.h) drawn with
 // Qt Charts, one chart filling the pane or several laid out as a grid, and
-// written to a GIF picture on request. The procedures change the charts
+// written to a GIF picture on request. A grid of small bar charts over the
+// same accounts (the twelve months) is painted by a light view of its own
+// (MonthBarChart.h) instead. The procedures change the charts
 // through the model; the pane redraws itself once they return to the event
 // loop, or when it is shown again if it was hidden (or at once on Render()).
 //
@@ -18,7 +20,6 @@
 #include <memory>
 #include <vector>
 
-class QChartView;
 class QGridLayout;
 class QScrollArea;
 
@@ -67,6 +68,9 @@ private:
     void DropViews();
     // Puts the views (and the legend) into the grid for the pane's width.
     void Arrange();
+    // Several one-series bar charts over the same categories: the twelve
+    // months of the account and summary charts.
+    bool IsAccountGrid() const;
     // What the pane's legend names: the accounts a grid of bar charts
     // shares, or what a single chart with a legend names; none otherwise.
     std::vector<LegendEntry> PaneLegend() const;
@@ -74,7 +78,7 @@ private:
     std::vector<std::unique_ptr<Chart>> charts_;
     QScrollArea *scroll_ = nullptr;
     QGridLayout *grid_ = nullptr;
-    std::vector<QChartView *> views_;
+    std::vector<QWidget *> views_;
     QWidget *legend_ = nullptr;
     int columns_ = 0;
     bool renderPending_ = false;

@@ -1,6 +1,7 @@
 #include "charts/ValueLabelLayer.h"
 
 #include "charts/ChartTextFit.h"
+#include "charts/ChartTexts.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -14,110 +15,16 @@
 #include <QPen>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QTextDocument>
 #include <QToolTip>
 #include <QXYSeries>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <optional>
 
 namespace {
 
-constexpr double Gap = 2;
-
 // Lines a name may take standing one character a line.
 constexpr int StackedLines = 4;
-
-// Shown boxes sorted into cells of a grid, so a long day range checks a new
-// label against its neighbours only: a column alone fills up with the
-// labels stacked over thousands of days. Two boxes that overlap share a cell.
-class Occupied
-{
-public:
-    bool Free(const QRectF &box) const
-    {
-        for (int c = Cell(box.left(), Width); c <= Cell(box.right(), Width); ++c) {
-            for (int r = Cell(box.top(), Height); r <= Cell(box.bottom(), Height); ++r) {
-                const auto found = cells_.find({c, r});
-                if (found == cells_.end())
-                    continue;
-                for (const QRectF &other : found->second) {
-                    if (other.intersects(box))
-                        return false;
-                }
-            }
-        }
-        return true;
-    }
-    void Take(const QRectF &box)
-    {
-        for (int c = Cell(box.left(), Width); c <= Cell(box.right(), Width); ++c) {
-            for (int r = Cell(box.top(), Height); r <= Cell(box.bottom(), Height); ++r)
-                cells_[{c, r}].push_back(box);
-        }
-    }
-
-private:
-    static constexpr double Width = 64;
-    static constexpr double Height = 32;
-    static int Cell(double at, double size) { return static_cast<int>(std::floor(at / size)); }
-    std::map<std::pair<int, int>, std::vector<QRectF>> cells_;
-};
-
-// The boxes a label may take, best first, each centred on a point.
-std::vector<QPointF> Centres(ValueLabelLayer::Placement placement, QPointF at, double value, QSizeF size,
-                             const QRectF &plot, double sliceSpan, double pieSize)
-{
-    const double w = size.width();
-    const double h = size.height();
-    switch (placement) {
-    case ValueLabelLayer::Placement::BarEnd: {
-        const QPointF outside(at.x(), value < 0 ? at.y() + Gap + h / 2 : at.y() - Gap - h / 2);
-        const QPointF inside(at.x(), value < 0 ? at.y() - Gap - h / 2 : at.y() + Gap + h / 2);
-        return {outside, inside};
-    }
-    case ValueLabelLayer::Placement::Point:
-        return {{at.x(), at.y() - 4 - h / 2}, {at.x(), at.y() + 4 + h / 2},
-                {at.x() + 5 + w / 2, at.y()}, {at.x() - 5 - w / 2, at.y()}};
-    case ValueLabelLayer::Placement::PieInside:
-    case ValueLabelLayer::Placement::PieOutside: {
-        const double radius = pieSize * std::min(plot.width(), plot.height()) / 2;
-        const double angle = at.x() * std::numbers::pi / 180;
-        const QPointF direction(std::sin(angle), -std::cos(angle));
-        const QPointF centre = plot.center();
-        // Inside only where the slice is wide enough to hold the text.
-        const double chord = 2 * 0.62 * radius * std::sin(std::min(sliceSpan, 180.0) * std::numbers::pi / 360);
-        const double reach = radius + 6 + (std::abs(direction.x()) * w + std::abs(direction.y()) * h) / 2;
-        const QPointF outside = centre + direction * reach;
-        if (chord < std::max(w, h))
-            return {outside};
-        const QPointF inside = centre + direction * (0.62 * radius);
-        if (placement == ValueLabelLayer::Placement::PieOutside)
-            return {outside, inside};
-        return {inside, outside};
-    }
-    }
-    return {};
-}
-
-// The box centred on centre, moved sideways into the plot; none when it
-// cannot lie inside the plot.
-std::optional<QRectF> BoxInPlot(QPointF centre, QSizeF size, const QRectF &plot)
-{
-    if (size.width() > plot.width() || size.height() > plot.height())
-        return std::nullopt;
-    QRectF box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-    box.moveLeft(std::clamp(box.left(), plot.left(), plot.right() - box.width()));
-    if (box.top() < plot.top() || box.bottom() > plot.bottom())
-        return std::nullopt;
-    return box;
-}
-
-QString ToolTipText(const QString &plain)
-{
-    return plain.isEmpty() ? QString() : Qt::convertFromPlainText(plain, Qt::WhiteSpaceNoWrap);
-}
 
 } // namespace
 
@@ -173,11 +80,7 @@ void ValueLabelLayer::ThinValueAxis()
         return;
     const double step = valueTicks_[1].first - valueTicks_[0].first;
     const double spacing = plot_.height() * step / (valueAxis_->max() - valueAxis_->min());
-    // Qt leaves out a tick text that would touch the one below it, but
-    // keeps its gridline; its text box carries a margin of four pixels on
-    // each side.
-    const double needed = QFontMetricsF(valueAxis_->labelsFont()).height() + 9;
-    const int every = spacing > 0 ? std::max(1, static_cast<int>(std::ceil(needed / spacing))) : 1;
+    const int every = TickTextEvery(spacing, QFontMetricsF(valueAxis_->labelsFont()).height());
     if (every == valueTickEvery_)
         return;
     valueTickEvery_ = every;
@@ -237,33 +140,24 @@ void ValueLabelLayer::Place()
 
 void ValueLabelLayer::PlaceValues()
 {
-    // Amounts first: where not every label fits, a zero gives way.
-    std::vector<size_t> order(wanted_.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_partition(order.begin(), order.end(), [this](size_t i) { return wanted_[i].value != 0; });
-    Occupied occupied;
     MeasureValues();
-    for (size_t i : order) {
-        const Value &label = wanted_[i];
-        Text &text = values_[i];
-        const QSizeF size = label.size;
-        double pieSize = 0;
-        QPointF at = label.point;
-        if (auto *pie = qobject_cast<QPieSeries *>(label.series))
-            pieSize = pie->pieSize();
-        else
-            at = chart_->mapToPosition(label.point, label.series);
-        for (const QPointF &centre : Centres(label.placement, at, label.value, size, plot_, label.point.y(), pieSize)) {
-            const std::optional<QRectF> box = BoxInPlot(centre, size, plot_);
-            if (box && occupied.Free(*box)) {
-                // A little air on each side, so neighbours do not read as one
-                // number.
-                occupied.Take(box->adjusted(-Gap, 0, Gap, 0));
-                text.box = *box;
-                text.shown = true;
-                break;
-            }
+    std::vector<LabelRequest> requests;
+    requests.reserve(wanted_.size());
+    for (const Value &label : wanted_) {
+        LabelRequest request{label.point, label.value, label.size, label.placement};
+        if (auto *pie = qobject_cast<QPieSeries *>(label.series)) {
+            request.sliceSpan = label.point.y();
+            request.pieSize = pie->pieSize();
+        } else {
+            request.at = chart_->mapToPosition(label.point, label.series);
+        }
+        requests.push_back(request);
+    }
+    const std::vector<std::optional<QRectF>> boxes = PlaceLabels(requests, plot_);
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        if (boxes[i]) {
+            values_[i].box = *boxes[i];
+            values_[i].shown = true;
         }
     }
 }
@@ -367,7 +261,7 @@ void ValueLabelLayer::PlaceDays()
         }
     }
     const QRectF area = chart_->boundingRect();
-    Occupied occupied;
+    OccupiedBoxes occupied;
     for (const DayTick &tick : DayTicks(days_, perDay, metrics)) {
         const double x = plot_.left() + (tick.index + 0.5) * perDay;
         const double width = metrics.horizontalAdvance(tick.text);
@@ -375,7 +269,7 @@ void ValueLabelLayer::PlaceDays()
         box.moveLeft(std::clamp(box.left(), area.left(), area.right() - width));
         if (!occupied.Free(box))
             continue;
-        occupied.Take(box.adjusted(-Gap, 0, Gap, 0));
+        occupied.Take(box.adjusted(-LabelGap, 0, LabelGap, 0));
         axisTexts_.push_back({tick.text, box, true, {}});
         ticks_.emplace_back(x, plot_.bottom(), x, plot_.bottom() + 4);
     }

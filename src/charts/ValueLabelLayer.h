@@ -9,6 +9,8 @@
 // Layout decides first and creates text items only for what is shown, so a
 // range of ten thousand days costs only the labels that fit.
 
+#include "charts/ChartLabelPlacement.h"
+
 #include <QColor>
 #include <QDate>
 #include <QFont>
@@ -35,18 +37,8 @@ class ValueLabelLayer : public QObject
     Q_OBJECT
 
 public:
-    // Above the end of a bar (below a negative one), around a point of a
-    // line, or in a slice of a pie (outside it when there is no room, or
-    // first outside for Placement::PieOutside).
-    enum class Placement { BarEnd, Point, PieInside, PieOutside };
-
-    // One text of the last layout, in chart coordinates.
-    struct Text {
-        QString text;
-        QRectF box;
-        bool shown = false;
-        QString hover;   // what hovering the bar, point or slice shows
-    };
+    using Placement = LabelPlacement;
+    using Text = ChartText;
 
     // Lives and dies with the chart.
     explicit ValueLabelLayer(QChart *chart);

@@ -1,5 +1,6 @@
 #include "ReadabilityBook.h"
 
+#include "charts/MonthBarChart.h"
 #include "charts/modChart.h"
 #include "data/ProgramState.h"
 #include "ui/panes/MainPanes.h"
@@ -72,4 +73,9 @@ void ReadabilityBook::Draw(const char *key, QSize paneSize)
 QList<QChartView *> ReadabilityBook::Views() const
 {
     return space.findChildren<QChartView *>();
+}
+
+QList<MonthBarChart *> ReadabilityBook::MonthViews() const
+{
+    return space.findChildren<MonthBarChart *>();
 }

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+class MonthBarChart;
 class QChartView;
 
 class ReadabilityBook : public ChartBook
@@ -20,6 +21,8 @@ protected:
     // Draws the chart of a node key and lays the pane out at size.
     void Draw(const char *key, QSize paneSize);
     QList<QChartView *> Views() const;
+    // The small charts of a month grid, drawn without Qt Charts.
+    QList<MonthBarChart *> MonthViews() const;
 
     // The chart pane of the default window, of the smallest window the
     // frame allows and of a 1280 x 800 window.

@@ -1,9 +1,11 @@
 #include "ReadabilityBook.h"
 
 #include "charts/ChartNumberFormat.h"
+#include "charts/ChartPalette.h"
 #include "charts/ChartRenderer.h"
 #include "charts/ChartScale.h"
 #include "charts/ChartTextFit.h"
+#include "charts/MonthBarChart.h"
 #include "charts/ValueLabelLayer.h"
 
 #include <QAbstractBarSeries>
@@ -45,24 +47,21 @@ std::vector<double> DrawnValues(const QAbstractSeries *series)
     return values;
 }
 
-// What a user must be able to read off a drawn chart, checked from the
-// layout the chart's own label layer made.
-void ExpectReadable(const QChart &chart)
+// No text cut to an ellipsis, none outside the drawing, value labels
+// inside the plot and no two texts on top of each other.
+void ExpectTextsApart(const QRectF &plot, const QRectF &area, const std::vector<ChartText> &values,
+                      const std::vector<ChartText> &fixedTexts)
 {
-    const ValueLabelLayer *layer = ValueLabelLayer::Of(&chart);
-    ASSERT_NE(layer, nullptr);
-    const QRectF plot = layer->PlotArea();
     ASSERT_TRUE(plot.isValid());
-    const QRectF area = chart.boundingRect();
     std::vector<QRectF> taken;
-    for (const ValueLabelLayer::Text &label : layer->Values()) {
+    for (const ChartText &label : values) {
         if (!label.shown)
             continue;
         EXPECT_TRUE(plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(label.box))
             << label.text.toStdString() << " crosses the plot edge";
         taken.push_back(label.box);
     }
-    for (const ValueLabelLayer::Text &text : layer->AxisTexts()) {
+    for (const ChartText &text : fixedTexts) {
         EXPECT_TRUE(text.shown);
         EXPECT_FALSE(text.text.isEmpty() || text.text.startsWith(Ellipsis)) << text.text.toStdString();
         EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(text.box)) << text.text.toStdString();
@@ -72,6 +71,15 @@ void ExpectReadable(const QChart &chart)
         for (size_t j = i + 1; j < taken.size(); ++j)
             EXPECT_FALSE(taken[i].intersected(taken[j]).isValid()) << "two texts overlap";
     }
+}
+
+// What a user must be able to read off a drawn chart, checked from the
+// layout the chart's own label layer made.
+void ExpectReadable(const QChart &chart)
+{
+    const ValueLabelLayer *layer = ValueLabelLayer::Of(&chart);
+    ASSERT_NE(layer, nullptr);
+    ExpectTextsApart(layer->PlotArea(), chart.boundingRect(), layer->Values(), layer->AxisTexts());
     // Every amount can be read: its hover text tells it whether a label
     // found room or not.
     for (const QAbstractSeries *series : chart.series()) {
@@ -81,6 +89,26 @@ void ExpectReadable(const QChart &chart)
             EXPECT_TRUE(layer->HoverText(series, static_cast<int>(i)).contains(amount))
                 << "no hover for " << amount.toStdString();
         }
+    }
+}
+
+// The same of a small month chart, from the layout it paints, whose value
+// axis texts and title must stay clear of the labels as well; every bar
+// of the model is drawn and tells its amount on hover.
+void ExpectReadable(const MonthBarChart &view, const Chart &model)
+{
+    const MonthBarLayout &layout = view.Layout();
+    std::vector<ChartText> fixedTexts = layout.tickTexts;
+    if (!layout.title.isEmpty())
+        fixedTexts.push_back({layout.title, layout.titleBox, true, {}});
+    ExpectTextsApart(layout.plot, layout.area, layout.labels, fixedTexts);
+    ASSERT_EQ(layout.bars.size(), static_cast<size_t>(model.Categories.size()));
+    for (size_t i = 0; i < layout.bars.size(); ++i) {
+        const MonthBar &bar = layout.bars[i];
+        const QString amount = FormatChartNumber(model.SeriesCollection[0].NumberAt(static_cast<int>(i)),
+                                                 QStringLiteral("#,##0"));
+        EXPECT_TRUE(bar.hover.endsWith(amount)) << bar.hover.toStdString();
+        EXPECT_EQ(view.HoverTextAt(bar.box.center()), bar.hover);
     }
 }
 
@@ -96,6 +124,12 @@ TEST_F(ReadabilityBook, EveryChartCanBeReadAtEveryPaneSize)
                 EXPECT_GE(view->width(), ChartSpace::MinimumChartSize(space.ChartCount()).width());
                 ExpectReadable(*view->chart());
             }
+            const QList<MonthBarChart *> months = MonthViews();
+            for (int m = 0; m < months.size(); ++m) {
+                EXPECT_GE(months[m]->width(), ChartSpace::MinimumChartSize(space.ChartCount()).width());
+                ExpectReadable(*months[m], space.Charts(m));
+            }
+            EXPECT_EQ(Views().size() + months.size(), space.ChartCount());
         }
     }
 }
@@ -137,7 +171,8 @@ TEST_F(ReadabilityBook, MonthChartsShareOneLegendInTheColoursOfTheirBars)
         Draw(key, PaneSizes[2].size);
         const auto *legend = space.findChild<ChartLegend *>();
         ASSERT_NE(legend, nullptr);
-        ASSERT_EQ(Views().size(), 12);
+        ASSERT_EQ(MonthViews().size(), 12);
+        EXPECT_TRUE(Views().isEmpty());
         const std::vector<LegendEntry> &entries = legend->Entries();
         ASSERT_EQ(entries.size(), static_cast<size_t>(space.Charts(0).Categories.size()));
         QList<QColor> colours;
@@ -145,13 +180,16 @@ TEST_F(ReadabilityBook, MonthChartsShareOneLegendInTheColoursOfTheirBars)
             EXPECT_FALSE(colours.contains(entry.colour)) << entry.name.toStdString();
             colours << entry.colour;
         }
-        for (QChartView *view : Views()) {
-            // The names are in the legend, not cut under twelve small charts.
-            EXPECT_TRUE(ValueLabelLayer::Of(view->chart())->AxisTexts().empty());
-            const auto *bars = qobject_cast<QAbstractBarSeries *>(view->chart()->series().front());
-            ASSERT_NE(bars, nullptr);
-            for (int i = 0; i < bars->count(); ++i)
-                EXPECT_EQ(bars->barSets().at(i)->color(), entries[static_cast<size_t>(i)].colour);
+        // The names are in the legend, not cut under twelve small charts;
+        // each bar is the legend's colour and tells its name on hover.
+        for (const MonthBarChart *view : MonthViews()) {
+            const std::vector<MonthBar> &bars = view->Layout().bars;
+            ASSERT_EQ(bars.size(), entries.size());
+            for (size_t i = 0; i < bars.size(); ++i) {
+                EXPECT_EQ(bars[i].colour, entries[i].colour);
+                EXPECT_TRUE(bars[i].hover.startsWith(entries[i].name + QStringLiteral("：")))
+                    << bars[i].hover.toStdString();
+            }
         }
     }
 }
@@ -296,5 +334,33 @@ TEST(ChartScaleTest, TheValueAxisEndsForAnyAmount)
         chart.SeriesCollection[0].AddDataLabels().NumberFormat = QStringLiteral("#,##0");
         std::unique_ptr<QChart> drawn(BuildQChart(chart));
         EXPECT_EQ(drawn->series().size(), 1);
+    }
+}
+
+TEST(ChartLegendTest, NamesAreWholeUnlessWiderThanTheLegendItself)
+{
+    std::vector<LegendEntry> entries;
+    for (int i = 1; i <= 50; ++i)
+        entries.push_back({QStringLiteral("支出%1").arg(i), AccountColour(i - 1)});
+    const QString longName = QStringLiteral("子女教育學費與補習費以及才藝班與夏令營");
+    entries.push_back({longName, AccountColour(50)});
+    ChartLegend legend(entries);
+    for (const int width : {1000, 240, 120}) {
+        SCOPED_TRACE(width);
+        const std::vector<ChartLegend::Placed> placed = legend.Arrange(width);
+        ASSERT_EQ(placed.size(), entries.size());
+        const QFontMetricsF metrics(legend.font());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_LE(placed[i].box.right(), width);
+            const double wanted = metrics.ascent() + 4 + metrics.horizontalAdvance(entries[i].name);
+            if (wanted + 2 < width - 8) {
+                EXPECT_EQ(placed[i].shown, entries[i].name);
+            } else if (wanted > width - 7) {
+                EXPECT_TRUE(placed[i].shown.endsWith(Ellipsis)) << placed[i].shown.toStdString();
+                EXPECT_TRUE(placed[i].shown.startsWith(entries[i].name.left(2))) << placed[i].shown.toStdString();
+            }
+            for (size_t j = i + 1; j < placed.size(); ++j)
+                EXPECT_FALSE(placed[i].box.intersects(placed[j].box));
+        }
     }
 }
