@@ -58,6 +58,8 @@ struct Reset {
 
 bool bind(sqlite3_stmt *statement, int position, const QVariant &value)
 {
+    if (!value.isValid())
+        return sqlite3_bind_null(statement, position) == SQLITE_OK;
     switch (value.typeId()) {
     case QMetaType::LongLong:
         return sqlite3_bind_int64(statement, position, value.toLongLong()) == SQLITE_OK;
@@ -91,6 +93,12 @@ void returnFreedMemory()
 constexpr qsizetype keptStatements = 64;
 
 } // namespace
+
+Connection::Connection(sqlite3 *db) : db_(db)
+{
+    static quint64 opened = 0;
+    serial_ = ++opened;
+}
 
 Connection::~Connection()
 {
@@ -170,6 +178,7 @@ bool Connection::Execute(const QString &sql, StoreError *error)
 bool Connection::ExecuteScript(const QString &sql, StoreError *error)
 {
     finishCursors();
+    ++changes_;
     char *message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
         return true;
@@ -247,8 +256,10 @@ bool Connection::QueryRows(const QString &sql, const RowVisitor &visit, StoreErr
     const Reset reset{statement};
     if (!bindAll(statement, parameters, error))
         return false;
-    if (!sqlite3_stmt_readonly(statement))
+    if (!sqlite3_stmt_readonly(statement)) {
         finishCursors();
+        ++changes_;
+    }
     const StatementColumns columns = DescribeColumns(statement);
     if (begin)
         begin(columns.row);

@@ -39,12 +39,19 @@ public:
     // Creates a new keyed file (the template maker's job).
     static std::unique_ptr<Connection> Create(const QString &path, const QString &key, StoreError *error);
 
+    // Tells this connection from any other opened in this run.
+    quint64 Serial() const { return serial_; }
+    // Grows with every statement that may change the book: what was read
+    // before is known to still hold while it stays the same.
+    quint64 ChangeCount() const { return changes_; }
+
     bool Execute(const QString &sql, StoreError *error);
     // Runs a script of several statements (the template maker's job).
     bool ExecuteScript(const QString &sql, StoreError *error);
     // Runs one statement; each "?" in it takes the next parameter (a text, a
-    // whole number or a double). With parameters, the prepared statement is
-    // kept for the next call with the same text.
+    // whole number, a double, or NULL for an invalid QVariant). With
+    // parameters, the prepared statement is kept for the next call with the
+    // same text.
     bool Query(const QString &sql, RecordSet &records, StoreError *error, const QVariantList &parameters = {});
     // The same, handing each row to VISIT as it is stepped instead of
     // keeping it; BEGIN (if given) sees the columns before the first row.
@@ -58,7 +65,7 @@ public:
 
 private:
     friend class RowCursor;
-    explicit Connection(sqlite3 *db) : db_(db) {}
+    explicit Connection(sqlite3 *db);
     static std::unique_ptr<Connection> openWith(const QString &path, const QString &key, int flags,
                                                 StoreError *error);
     static std::unique_ptr<Connection> openProved(const QString &path, const QString &key, int flags,
@@ -81,4 +88,6 @@ private:
     sqlite3 *db_;
     QHash<QString, sqlite3_stmt *> statements_;
     std::vector<RowCursor *> cursors_;
+    quint64 serial_;
+    quint64 changes_ = 0;
 };

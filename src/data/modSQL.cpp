@@ -9,6 +9,7 @@
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/ChangeGroup.h"
+#include "data/DayTotals.h"
 #include "data/RekeyedCopy.h"
 #include "data/RowCursor.h"
 #include "data/SessionKey.h"
@@ -97,6 +98,8 @@ bool runOnStore(const QString &procedure, const QString &statement, Query query)
 bool runIntoRecords(const QString &procedure, const QString &statement, RecordSet &records)
 {
     return runOnStore(procedure, statement, [&](const QString &sql, const QVariantList &parameters, StoreError *error) {
+        if (const auto answer = AnswerDayTotal(*gConn, sql, parameters))
+            return gConn->Query(answer->sql, records, error, answer->parameters);
         return gConn->Query(sql, records, error, parameters);
     });
 }

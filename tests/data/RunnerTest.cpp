@@ -470,3 +470,51 @@ TEST_F(RunnerTest, AReadScopeNeitherEndsAChangeGroupNorOutlivesItself)
     EXPECT_EQ(column("SELECT Expense.* FROM Expense WHERE Expense.Description = 'scoped'", "ID").size(), 1);
     EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
 }
+
+TEST_F(RunnerTest, DayTotalsAnsweredTogetherAreEachDaysOwnAndFollowEveryChange)
+{
+    // What the day's statement gives when the store runs it as it is.
+    const auto ownTotal = [](const QString &day) {
+        RecordSet records;
+        StoreError error;
+        const Translation plain = TranslateJet(SqlDayExpenseTotal(day));
+        EXPECT_TRUE(plain.ok && gConn->Query(plain.sql, records, &error)) << error.description.toStdString();
+        return records.Fields(QStringLiteral("TodayTotalExpense")).Value;
+    };
+    const auto answered = [](const QString &day) {
+        RecordSet records;
+        EXPECT_TRUE(RunSQL(SqlDayExpenseTotal(day), records));
+        EXPECT_EQ(records.ColumnNames(), QStringList{"TodayTotalExpense"});
+        return records.Fields(QStringLiteral("TodayTotalExpense")).Value;
+    };
+    const QStringList days{"2005/10/1", "2005/9/30", "2004/2/29", "2005/01/01", "2003/1/1"};
+    const auto expectSame = [&] {
+        for (const QString &day : days) {
+            const QVariant own = ownTotal(day);
+            const QVariant answer = answered(day);
+            EXPECT_EQ(answer.typeId(), own.typeId()) << day.toStdString();
+            EXPECT_EQ(answer, own) << day.toStdString();
+        }
+    };
+    expectSame();
+    EXPECT_FALSE(answered(QStringLiteral("2003/1/1")).isValid());
+
+    // Every change is seen at once: a new amount, one without an amount.
+    ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                     "VALUES (1, '2005/1/1', 0.05, 'more', 0, True)")));
+    EXPECT_EQ(answered(QStringLiteral("2005/1/1")).toDouble(), 7.05);
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
+                                              "VALUES (1, '2003-01-01', NULL, 'none', 0, 1)"), &error));
+    expectSame();
+
+    // An amount no total can hold is still reported by the day it is on.
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("UPDATE Expense SET Amount = 1e308 WHERE Description = 'a'"), &error));
+    messages.Clear();
+    EXPECT_EQ(answered(QStringLiteral("2005/9/30")).toDouble(), 0.2);
+    EXPECT_TRUE(messages.shown.empty());
+    RecordSet records;
+    EXPECT_FALSE(RunSQL(SqlDayExpenseTotal(QStringLiteral("2005/10/1")), records));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("金額超出")));
+}

@@ -1,0 +1,62 @@
+#include "data/DayTotals.h"
+
+#include "data/Connection.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace {
+
+struct DayTotals {
+    quint64 connection = 0;
+    quint64 changes = 0;
+    bool readable = false;
+    QHash<QByteArray, QVariant> byDay;   // days stored as text; a day absent has none
+};
+
+// The totals of one table, as of one state of one connection.
+bool refresh(DayTotals &totals, Connection &book, const QString &table)
+{
+    if (totals.readable && totals.connection == book.Serial() && totals.changes == book.ChangeCount())
+        return true;
+    totals = {book.Serial(), book.ChangeCount(), false, {}};
+    StoreError error;
+    // The same rows in the same order as each day's own statement adds them.
+    const QString grouped = QStringLiteral("SELECT %1.Date, SUM(%1.Amount) FROM %1 GROUP BY %1.Date").arg(table);
+    totals.readable = book.QueryRows(grouped, [&totals](const StoreRow &row) {
+        if (row.TypeAt(0) != StoreRow::CellType::Text)
+            return true;
+        QVariant sum;
+        if (row.TypeAt(1) == StoreRow::CellType::Integer)
+            sum = QVariant(row.Integer(1));
+        else if (row.TypeAt(1) == StoreRow::CellType::Real)
+            sum = QVariant(row.Real(1));
+        if (sum.isValid())
+            totals.byDay.insert(row.Text(0).toByteArray(), sum);
+        return true;
+    }, &error);
+    return totals.readable;
+}
+
+} // namespace
+
+std::optional<DayTotalAnswer> AnswerDayTotal(Connection &book, const QString &sql, const QVariantList &parameters)
+{
+    static const QRegularExpression question(
+        QStringLiteral(R"(^SELECT SUM\((Revenue|Expense)\.Amount\) AS (\w+) FROM \1 WHERE \1\.Date = \?\s*$)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (parameters.size() != 1 || parameters.front().typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QRegularExpressionMatch match = question.match(sql);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QString table = match.captured(1);
+    static DayTotals revenue;
+    static DayTotals expense;
+    DayTotals &totals = table.compare(QLatin1String("Revenue"), Qt::CaseInsensitive) == 0 ? revenue : expense;
+    if (!refresh(totals, book, table))
+        return std::nullopt;
+    // A day without a total is a NULL, as SUM over no rows gives.
+    return DayTotalAnswer{QStringLiteral("SELECT ? AS ") + match.captured(2),
+                          {totals.byDay.value(parameters.front().toString().toUtf8())}};
+}
