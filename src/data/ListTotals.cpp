@@ -31,11 +31,10 @@ void step(sqlite3_context *context, int, sqlite3_value **arguments)
         return;
     }
     // A fresh context is zeroed memory, which is an empty ListTotals.
-    sqlite3_value *amount = arguments[0];
-    sqlite3_value *paid = arguments[1];
-    const bool unpaid = sqlite3_value_type(paid) != SQLITE_NULL && !CellIsTrue(paid);
-    totals->Add(sqlite3_value_type(amount) == SQLITE_NULL ? std::nullopt : std::optional(CellAmount(amount)),
-                unpaid);
+    const StoreCell amount = CellOfValue(arguments[0]);
+    const StoreCell paid = CellOfValue(arguments[1]);
+    const bool unpaid = paid.type != SQLITE_NULL && !CellIsTrue(paid);
+    totals->Add(amount.type == SQLITE_NULL ? std::nullopt : std::optional(CellAmount(amount)), unpaid);
 }
 
 void finish(sqlite3_context *context)

@@ -48,34 +48,69 @@ double toCent(double value)
     return std::round(value * 100.0) / 100.0;
 }
 
-QString cellText(sqlite3_value *cell)
-{
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(cell)), sqlite3_value_bytes(cell));
-}
-
 } // namespace
 
-double CellAmount(sqlite3_value *cell)
+StoreCell CellOfColumn(sqlite3_stmt *statement, int column)
 {
-    switch (sqlite3_value_type(cell)) {
-    case SQLITE_FLOAT:
-        return toCent(sqlite3_value_double(cell));
+    StoreCell cell;
+    cell.type = sqlite3_column_type(statement, column);
+    switch (cell.type) {
     case SQLITE_INTEGER:
-        return static_cast<double>(sqlite3_value_int64(cell));
+        cell.integer = sqlite3_column_int64(statement, column);
+        break;
+    case SQLITE_FLOAT:
+        cell.real = sqlite3_column_double(statement, column);
+        break;
+    case SQLITE_NULL:
+        break;
     default:
-        return cellText(cell).toDouble();
+        cell.text = QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                                   sqlite3_column_bytes(statement, column));
+    }
+    return cell;
+}
+
+StoreCell CellOfValue(sqlite3_value *value)
+{
+    StoreCell cell;
+    cell.type = sqlite3_value_type(value);
+    switch (cell.type) {
+    case SQLITE_INTEGER:
+        cell.integer = sqlite3_value_int64(value);
+        break;
+    case SQLITE_FLOAT:
+        cell.real = sqlite3_value_double(value);
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        cell.text = QByteArrayView(reinterpret_cast<const char *>(sqlite3_value_text(value)),
+                                   sqlite3_value_bytes(value));
+    }
+    return cell;
+}
+
+double CellAmount(const StoreCell &cell)
+{
+    switch (cell.type) {
+    case SQLITE_FLOAT:
+        return toCent(cell.real);
+    case SQLITE_INTEGER:
+        return static_cast<double>(cell.integer);
+    default:
+        return QString::fromUtf8(cell.text).toDouble();
     }
 }
 
-bool CellIsTrue(sqlite3_value *cell)
+bool CellIsTrue(const StoreCell &cell)
 {
-    switch (sqlite3_value_type(cell)) {
+    switch (cell.type) {
     case SQLITE_INTEGER:
-        return sqlite3_value_int64(cell) != 0;
+        return cell.integer != 0;
     case SQLITE_FLOAT:
-        return QVariant(toCent(sqlite3_value_double(cell))).toBool();
+        return QVariant(toCent(cell.real)).toBool();
     default:
-        return QVariant(cellText(cell)).toBool();
+        return QVariant(QString::fromUtf8(cell.text)).toBool();
     }
 }
 
@@ -86,12 +121,12 @@ double StoreRow::Real(int column) const
 
 double StoreRow::Amount(int column) const
 {
-    return CellAmount(sqlite3_column_value(statement_, column));
+    return CellAmount(CellOfColumn(statement_, column));
 }
 
 bool StoreRow::IsTrue(int column) const
 {
-    return CellIsTrue(sqlite3_column_value(statement_, column));
+    return CellIsTrue(CellOfColumn(statement_, column));
 }
 
 QByteArrayView StoreRow::Text(int column) const
