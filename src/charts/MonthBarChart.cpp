@@ -7,15 +7,6 @@
 #include <QToolTip>
 #include <utility>
 
-namespace {
-
-// The greys of the Qt Charts views beside these: axis lines and ticks, and
-// the title and tick texts.
-const QColor AxisColour(0xd6, 0xd6, 0xd6);
-const QColor AxisTextColour(0x40, 0x40, 0x44);
-
-} // namespace
-
 MonthBarChart::MonthBarChart(Chart chart, QWidget *parent)
     : QWidget(parent)
     , chart_(std::move(chart))
@@ -55,20 +46,7 @@ void MonthBarChart::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(AxisTextColour);
-    if (!layout.title.isEmpty()) {
-        painter.setFont(layout.titleFont);
-        painter.drawText(layout.titleBox, Qt::AlignCenter | Qt::TextSingleLine, layout.title);
-    }
-    painter.setFont(layout.tickFont);
-    for (const ChartText &tick : layout.tickTexts)
-        painter.drawText(tick.box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, tick.text);
-
-    painter.setPen(QPen(AxisColour, 1));
-    painter.drawLine(layout.plot.topLeft(), layout.plot.bottomLeft());
-    painter.drawLine(layout.plot.bottomLeft(), layout.plot.bottomRight());
-    for (const QLineF &mark : layout.tickMarks)
-        painter.drawLine(mark);
+    PaintChartFrame(painter, layout);
 
     for (const MonthBar &bar : layout.bars) {
         painter.setPen(QPen(bar.colour, 1));
