@@ -34,12 +34,19 @@ void LayOutDays(const Chart &chart, const QFontMetricsF &metrics, DayLineLayout 
         days << CategoryDay(category);
     const QRectF &plot = layout.plot;
     const double perDay = plot.width() / count;
+    // The lowest value-axis text reaches down beside the dates: a date at
+    // the start of the plot moves right of it rather than under it.
+    double left = layout.area.left();
+    for (const ChartText &tick : layout.tickTexts) {
+        if (tick.box.bottom() > plot.bottom() + DayTextGap)
+            left = std::max(left, tick.box.right() + LabelGap);
+    }
     OccupiedBoxes occupied;
     for (const DayTick &tick : DayTicks(days, perDay, metrics)) {
         const double x = plot.left() + (tick.index + 0.5) * perDay;
         const double width = metrics.horizontalAdvance(tick.text);
         QRectF box(x - width / 2, plot.bottom() + DayTextGap, width, metrics.height());
-        box.moveLeft(std::clamp(box.left(), layout.area.left(), layout.area.right() - width));
+        box.moveLeft(std::clamp(box.left(), left, layout.area.right() - width));
         if (!occupied.Free(box))
             continue;
         occupied.Take(box.adjusted(-LabelGap, 0, LabelGap, 0));
