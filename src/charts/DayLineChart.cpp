@@ -61,7 +61,7 @@ QString DayLineChart::HoverTextAt(QPointF point) const
         if (points.isEmpty())
             continue;
         const double perDay = layout.plot.width() / points.size();
-        const double reach = std::max(HoverReach, layout.markersShown ? layout.markerSize / 2 : 0.0);
+        const double reach = std::max(HoverReach, layout.markersShown ? layout.markerRadius : 0.0);
         // The days whose segments can pass within reach of the pointer.
         const auto first = static_cast<qsizetype>(
             std::clamp(std::floor((point.x() - reach - layout.plot.left()) / perDay - 1.5), 0.0, double(points.size() - 1)));
@@ -103,7 +103,6 @@ void DayLineChart::paintEvent(QPaintEvent *)
     for (const ChartText &day : layout.dayTexts)
         painter.drawText(day.box, Qt::AlignCenter | Qt::TextSingleLine, day.text);
 
-    painter.save();
     for (const DayLine &line : layout.lines) {
         // A stroke per segment: one outline of thousands of segments
         // crossing each other takes the rasterizer seconds.
@@ -113,13 +112,11 @@ void DayLineChart::paintEvent(QPaintEvent *)
             painter.fillRect(column, line.colour);
         if (!layout.markersShown)
             continue;
-        painter.setPen(QPen(line.colour, 1));
+        painter.setPen(Qt::NoPen);
         painter.setBrush(line.colour);
-        const double radius = layout.markerSize / 2;
         for (const QPointF &point : line.points)
-            painter.drawEllipse(point, radius, radius);
+            painter.drawEllipse(point, layout.markerRadius, layout.markerRadius);
     }
-    painter.restore();
 
     for (const DayLine &line : layout.lines) {
         painter.setPen(line.labelColour);

@@ -151,8 +151,7 @@ void LayOutLines(const Chart &chart, DayLineLayout &layout)
     const QRectF &plot = layout.plot;
     const double perDay = count > 0 ? plot.width() / count : 0;
     // Markers closer than a few pixels would merge into a band that hides
-    // the lines; they shrink with the room and go where there is none.
-    layout.markerSize = std::clamp(perDay * 0.7, 2.0, 7.0);
+    // the lines.
     layout.markersShown = perDay >= 4;
     std::vector<LabelRequest> requests;
     for (size_t s = 0; s < chart.SeriesCollection.size(); ++s) {

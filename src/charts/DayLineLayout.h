@@ -19,6 +19,10 @@
 #include <QRectF>
 #include <vector>
 
+// The pen width the lines are drawn with: the one Qt Charts leaves a line
+// it was given a colour for, a little under a pixel.
+constexpr double DayLineWidth = 0.93247536;
+
 struct DayLine {
     QPolygonF points;   // one per day
     // The line as drawn. Where days are a pixel or more apart, a stroke
@@ -41,7 +45,9 @@ struct DayLabel {
 
 struct DayLineLayout : ChartFrame {
     std::vector<DayLine> lines;
-    double markerSize = 0;
+    // Markers, a round dot one and a half line widths across each way, go
+    // where the days are too close for them.
+    double markerRadius = 1.5 * DayLineWidth;
     bool markersShown = false;
     // Dates under the plot with their tick marks.
     std::vector<ChartText> dayTexts;
@@ -53,6 +59,3 @@ struct DayLineLayout : ChartFrame {
 };
 
 DayLineLayout LayOutDayLines(const Chart &chart, QSizeF size);
-
-// The pen width the lines are drawn with.
-constexpr double DayLineWidth = 2;
