@@ -2,9 +2,7 @@
 
 #include "charts/ChartTexts.h"
 
-#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,20 +29,14 @@ double DistanceToSegment(QPointF point, QPointF from, QPointF to)
 } // namespace
 
 DayLineChart::DayLineChart(Chart chart, QWidget *parent)
-    : QWidget(parent)
-    , chart_(std::move(chart))
+    : PaintedChart(std::move(chart), QStringLiteral("DayLineChart"), parent)
 {
-    setObjectName(QStringLiteral("DayLineChart"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
 }
 
 const DayLineLayout &DayLineChart::Layout() const
 {
-    if (laidOutAt_ != size()) {
-        layout_ = LayOutDayLines(chart_, size());
-        laidOutAt_ = size();
-    }
+    if (SizeChanged())
+        layout_ = LayOutDayLines(Model(), size());
     return layout_;
 }
 
@@ -79,7 +71,7 @@ QString DayLineChart::HoverTextAt(QPointF point) const
             }
         }
         if (nearest >= 0)
-            return ValueTextsAt(chart_, chart_.SeriesCollection[s], static_cast<int>(nearest), true).hover;
+            return ValueTextsAt(Model(), Model().SeriesCollection[s], static_cast<int>(nearest), true).hover;
     }
     return {};
 }
@@ -127,23 +119,4 @@ void DayLineChart::paintEvent(QPaintEvent *)
                 painter.drawText(label.text.box, Qt::AlignCenter | Qt::TextSingleLine, label.text.text);
         }
     }
-}
-
-void DayLineChart::mouseMoveEvent(QMouseEvent *event)
-{
-    const QString text = HoverTextAt(event->position());
-    if (text == hovered_)
-        return;
-    hovered_ = text;
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), ToolTipText(text), this);
-}
-
-void DayLineChart::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    hovered_.clear();
-    QToolTip::hideText();
 }

@@ -5,35 +5,25 @@
 // that read them; this draws the same chart as a plain widget. Hovering a
 // line or a label tells its series, day and amount.
 
-#include "charts/Chart.h"
 #include "charts/DayLineLayout.h"
+#include "charts/PaintedChart.h"
 
-#include <QWidget>
-
-class DayLineChart : public QWidget
+class DayLineChart : public PaintedChart
 {
     Q_OBJECT
 
 public:
-    // Keeps its own copy of the chart: the pane's charts may be replaced
-    // while this one is still shown.
     explicit DayLineChart(Chart chart, QWidget *parent = nullptr);
 
     // The layout at the widget's present size.
     const DayLineLayout &Layout() const;
 
-    // What hovering at point shows: the series, day and amount of the
-    // label or line there, or nothing.
-    QString HoverTextAt(QPointF point) const;
+    // The series, day and amount of the label or line at point, or nothing.
+    QString HoverTextAt(QPointF point) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    Chart chart_;
     mutable DayLineLayout layout_;
-    mutable QSize laidOutAt_;
-    QString hovered_;
 };

@@ -1,27 +1,17 @@
 #include "charts/MonthBarChart.h"
 
-#include "charts/ChartTexts.h"
-
-#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <utility>
 
 MonthBarChart::MonthBarChart(Chart chart, QWidget *parent)
-    : QWidget(parent)
-    , chart_(std::move(chart))
+    : PaintedChart(std::move(chart), QStringLiteral("MonthBarChart"), parent)
 {
-    setObjectName(QStringLiteral("MonthBarChart"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
 }
 
 const MonthBarLayout &MonthBarChart::Layout() const
 {
-    if (laidOutAt_ != size()) {
-        layout_ = LayOutMonthBars(chart_, size());
-        laidOutAt_ = size();
-    }
+    if (SizeChanged())
+        layout_ = LayOutMonthBars(Model(), size());
     return layout_;
 }
 
@@ -60,25 +50,4 @@ void MonthBarChart::paintEvent(QPaintEvent *)
         if (label.shown)
             painter.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
     }
-}
-
-void MonthBarChart::mouseMoveEvent(QMouseEvent *event)
-{
-    // As over the bars of the other charts, the tip follows the pointer at
-    // once rather than after the usual pause.
-    const QString text = HoverTextAt(event->position());
-    if (text == hovered_)
-        return;
-    hovered_ = text;
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), ToolTipText(text), this);
-}
-
-void MonthBarChart::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    hovered_.clear();
-    QToolTip::hideText();
 }
