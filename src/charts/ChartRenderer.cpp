@@ -40,14 +40,6 @@ using Places = std::vector<std::pair<QAbstractSeries *, double>>;
 // Gridlines in a grey that the 256 colours of a GIF keep exactly.
 const QColor GridColour(0xcc, 0xcc, 0xcc);
 
-// A line takes the colour of its labels, so label and line are read
-// together; without one it takes the account colour of its place.
-QColor LineColour(const ChartSeries &series, int index)
-{
-    const ChartDataLabels *labels = FirstLabels(series);
-    return labels && QColor(labels->Font.Color).isValid() ? QColor(labels->Font.Color) : AccountColour(index);
-}
-
 // Qt Charts reads legend and axis texts as HTML; a book's names are text.
 QString AsHtml(const QString &plain)
 {
@@ -265,24 +257,6 @@ void AddPie(QChart *qchart, const Chart &chart)
     }
 }
 
-QDate DayOf(const QVariant &category)
-{
-    if (category.typeId() == QMetaType::QDate)
-        return category.toDate();
-    // Read by hand: a format parse per day is most of the cost of a
-    // thirty-year range of days.
-    const QString text = category.toString();
-    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
-    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty()
-        || parts[2].size() > 2)
-        return {};
-    bool yearOk = false, monthOk = false, dayOk = false;
-    const int year = parts[0].toInt(&yearOk);
-    const int month = parts[1].toInt(&monthOk);
-    const int day = parts[2].toInt(&dayOk);
-    return yearOk && monthOk && dayOk ? QDate(year, month, day) : QDate();
-}
-
 void AddLines(QChart *qchart, const Chart &chart)
 {
     const int count = static_cast<int>(chart.Categories.size());
@@ -313,7 +287,7 @@ void AddLines(QChart *qchart, const Chart &chart)
     SetUpValueAxis(qchart, chart, QList<QAbstractSeries *>(lines.begin(), lines.end()), layer);
     QList<QDate> dates;
     for (const QVariant &category : chart.Categories)
-        dates << DayOf(category);
+        dates << CategoryDay(category);
     const ChartAxis *model = chart.FindAxis(chAxisPositionBottom);
     layer->SetDays(dates, MakeFont(model ? model->Font : ChartFont{}));
     layer->ReserveBottomRoom();

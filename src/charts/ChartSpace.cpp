@@ -1,6 +1,7 @@
 #include "charts/ChartSpace.h"
 
 #include "charts/ChartRenderer.h"
+#include "charts/DayLineChart.h"
 #include "charts/GifWriter.h"
 #include "charts/MonthBarChart.h"
 
@@ -159,10 +160,14 @@ void ChartSpace::Render()
     const NamesDrawn names = legend.empty() ? NamesDrawn::InChart : NamesDrawn::InPaneLegend;
     QWidget *content = scroll_->widget();
     const QSize minimum = MinimumChartSize(ChartCount());
-    const bool painted = IsAccountGrid();
-    for (const auto &chart : charts_)
-        views_.push_back(painted ? Prepared(new MonthBarChart(*chart, content), *chart, minimum)
-                                 : MakeView(*chart, names, minimum, content));
+    const bool monthGrid = IsAccountGrid();
+    for (const auto &chart : charts_) {
+        QWidget *view = monthGrid ? new MonthBarChart(*chart, content)
+                        : chart->Type == chChartTypeLineMarkers && names == NamesDrawn::InPaneLegend
+                            ? static_cast<QWidget *>(new DayLineChart(*chart, content))
+                            : nullptr;
+        views_.push_back(view ? Prepared(view, *chart, minimum) : MakeView(*chart, names, minimum, content));
+    }
     if (!legend.empty())
         legend_ = new ChartLegend(std::move(legend), content);
     columns_ = 0;

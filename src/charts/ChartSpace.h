@@ -3,7 +3,8 @@
 // Qt Charts, one chart filling the pane or several laid out as a grid, and
 // written to a GIF picture on request. A grid of small bar charts over the
 // same accounts (the twelve months) is painted by a light view of its own
-// (MonthBarChart.h) instead. The procedures change the charts
+// (MonthBarChart.h) instead, and so is a line chart over days whose
+// series the pane's legend names (DayLineChart.h). The procedures change the charts
 // through the model; the pane redraws itself once they return to the event
 // loop, or when it is shown again if it was hidden (or at once on Render()).
 //

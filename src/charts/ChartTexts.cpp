@@ -2,6 +2,7 @@
 
 #include "charts/Chart.h"
 #include "charts/ChartNumberFormat.h"
+#include "charts/ChartPalette.h"
 
 #include <QDate>
 #include <QStringList>
@@ -39,6 +40,30 @@ QString CategoryText(const QVariant &category)
     if (category.typeId() == QMetaType::QDate)
         return category.toDate().toString(QStringLiteral("yyyy/MM/dd"));
     return category.isNull() ? QString() : category.toString();
+}
+
+QDate CategoryDay(const QVariant &category)
+{
+    if (category.typeId() == QMetaType::QDate)
+        return category.toDate();
+    // Read by hand: a format parse per day is most of the cost of a
+    // thirty-year range of days.
+    const QString text = category.toString();
+    const QList<QStringView> parts = QStringView(text).split(QLatin1Char('/'));
+    if (parts.size() != 3 || parts[0].size() != 4 || parts[1].isEmpty() || parts[1].size() > 2 || parts[2].isEmpty()
+        || parts[2].size() > 2)
+        return {};
+    bool yearOk = false, monthOk = false, dayOk = false;
+    const int year = parts[0].toInt(&yearOk);
+    const int month = parts[1].toInt(&monthOk);
+    const int day = parts[2].toInt(&dayOk);
+    return yearOk && monthOk && dayOk ? QDate(year, month, day) : QDate();
+}
+
+QColor LineColour(const ChartSeries &series, int index)
+{
+    const ChartDataLabels *labels = FirstLabels(series);
+    return labels && QColor(labels->Font.Color).isValid() ? QColor(labels->Font.Color) : AccountColour(index);
 }
 
 const ChartDataLabels *FirstLabels(const ChartSeries &series)

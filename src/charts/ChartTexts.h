@@ -5,6 +5,7 @@
 #include "charts/ChartScale.h"
 
 #include <QColor>
+#include <QDate>
 #include <QFont>
 #include <QString>
 #include <QVariant>
@@ -25,6 +26,14 @@ QColor LabelColor(const ChartFont &look);
 
 // A category as a name: dates as "yyyy/MM/dd", a null entry as nothing.
 QString CategoryText(const QVariant &category);
+
+// The day a category names: a date, or a text "yyyy/MM/dd"; invalid
+// otherwise.
+QDate CategoryDay(const QVariant &category);
+
+// A line takes the colour of its labels, so label and line are read
+// together; without one it takes the account colour of its place.
+QColor LineColour(const ChartSeries &series, int index);
 
 // The first label set of a series, or none.
 const ChartDataLabels *FirstLabels(const ChartSeries &series);

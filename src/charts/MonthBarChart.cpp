@@ -1,36 +1,17 @@
 #include "charts/MonthBarChart.h"
 
-#include "charts/ChartTexts.h"
-
-#include <QMouseEvent>
 #include <QPainter>
-#include <QToolTip>
 #include <utility>
 
-namespace {
-
-// The greys of the Qt Charts views beside these: axis lines and ticks, and
-// the title and tick texts.
-const QColor AxisColour(0xd6, 0xd6, 0xd6);
-const QColor AxisTextColour(0x40, 0x40, 0x44);
-
-} // namespace
-
 MonthBarChart::MonthBarChart(Chart chart, QWidget *parent)
-    : QWidget(parent)
-    , chart_(std::move(chart))
+    : PaintedChart(std::move(chart), QStringLiteral("MonthBarChart"), parent)
 {
-    setObjectName(QStringLiteral("MonthBarChart"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setMouseTracking(true);
 }
 
 const MonthBarLayout &MonthBarChart::Layout() const
 {
-    if (laidOutAt_ != size()) {
-        layout_ = LayOutMonthBars(chart_, size());
-        laidOutAt_ = size();
-    }
+    if (SizeChanged())
+        layout_ = LayOutMonthBars(Model(), size());
     return layout_;
 }
 
@@ -55,20 +36,7 @@ void MonthBarChart::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
 
-    painter.setPen(AxisTextColour);
-    if (!layout.title.isEmpty()) {
-        painter.setFont(layout.titleFont);
-        painter.drawText(layout.titleBox, Qt::AlignCenter | Qt::TextSingleLine, layout.title);
-    }
-    painter.setFont(layout.tickFont);
-    for (const ChartText &tick : layout.tickTexts)
-        painter.drawText(tick.box, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, tick.text);
-
-    painter.setPen(QPen(AxisColour, 1));
-    painter.drawLine(layout.plot.topLeft(), layout.plot.bottomLeft());
-    painter.drawLine(layout.plot.bottomLeft(), layout.plot.bottomRight());
-    for (const QLineF &mark : layout.tickMarks)
-        painter.drawLine(mark);
+    PaintChartFrame(painter, layout);
 
     for (const MonthBar &bar : layout.bars) {
         painter.setPen(QPen(bar.colour, 1));
@@ -82,25 +50,4 @@ void MonthBarChart::paintEvent(QPaintEvent *)
         if (label.shown)
             painter.drawText(label.box, Qt::AlignCenter | Qt::TextSingleLine, label.text);
     }
-}
-
-void MonthBarChart::mouseMoveEvent(QMouseEvent *event)
-{
-    // As over the bars of the other charts, the tip follows the pointer at
-    // once rather than after the usual pause.
-    const QString text = HoverTextAt(event->position());
-    if (text == hovered_)
-        return;
-    hovered_ = text;
-    if (text.isEmpty())
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), ToolTipText(text), this);
-}
-
-void MonthBarChart::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    hovered_.clear();
-    QToolTip::hideText();
 }

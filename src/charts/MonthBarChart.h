@@ -6,35 +6,25 @@
 // the same chart as a plain widget. Hovering a bar or its label tells its
 // name and amount.
 
-#include "charts/Chart.h"
 #include "charts/MonthBarLayout.h"
+#include "charts/PaintedChart.h"
 
-#include <QWidget>
-
-class MonthBarChart : public QWidget
+class MonthBarChart : public PaintedChart
 {
     Q_OBJECT
 
 public:
-    // Keeps its own copy of the chart: the pane's charts may be replaced
-    // while this one is still shown.
     explicit MonthBarChart(Chart chart, QWidget *parent = nullptr);
 
     // The layout at the widget's present size.
     const MonthBarLayout &Layout() const;
 
-    // What hovering at point shows: the name and amount of the bar or label
-    // there, or nothing.
-    QString HoverTextAt(QPointF point) const;
+    // The name and amount of the bar or label at point, or nothing.
+    QString HoverTextAt(QPointF point) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
 
 private:
-    Chart chart_;
     mutable MonthBarLayout layout_;
-    mutable QSize laidOutAt_;
-    QString hovered_;
 };

@@ -9,11 +9,10 @@
 // the same ticks and tick texts, bars 0.6 of their slot, labels above the
 // bar end where they fit and the amount of every bar on hover.
 
-#include "charts/ChartLabelPlacement.h"
+#include "charts/ChartFrame.h"
 
 #include <QColor>
 #include <QFont>
-#include <QLineF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -27,17 +26,9 @@ struct MonthBar {
     QString hover;   // name and amount
 };
 
-struct MonthBarLayout {
-    QRectF area;
-    QRectF plot;
-    QString title;   // empty for an untitled chart
-    QRectF titleBox;
-    QFont titleFont;
-    // Value-axis texts beside the plot, and the tick marks of the value
-    // axis and of the category slots.
-    std::vector<ChartText> tickTexts;
-    QFont tickFont;
-    std::vector<QLineF> tickMarks;
+// The frame (title, value axis, plot) and the category slots' tick marks
+// come with ChartFrame.
+struct MonthBarLayout : ChartFrame {
     std::vector<MonthBar> bars;
     // One per bar, in bar order; those without room (or text) are not
     // shown.

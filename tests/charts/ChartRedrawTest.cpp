@@ -1,6 +1,7 @@
 #include "ChartBook.h"
 
 #include "charts/ChartSpace.h"
+#include "charts/DayLineChart.h"
 #include "charts/modChart.h"
 #include "data/ProgramState.h"
 #include "ui/panes/MainPanes.h"
@@ -87,9 +88,10 @@ TEST_F(LineRedrawTest, TheLineChartRedrawnOverItselfEndsWithOneChart)
         Settle();
         EXPECT_TRUE(tree.isEnabled());
         EXPECT_TRUE(space.isVisible());
-        const QList<QChartView *> views = space.findChildren<QChartView *>();
+        const QList<DayLineChart *> views = space.findChildren<DayLineChart *>();
         ASSERT_EQ(views.size(), 1);
-        EXPECT_EQ(views.front()->chart()->series().size(), 2);
+        EXPECT_TRUE(space.findChildren<QChartView *>().isEmpty());
+        EXPECT_EQ(views.front()->Layout().lines.size(), 2u);
     }
     EXPECT_TRUE(messages.shown.empty());
 }

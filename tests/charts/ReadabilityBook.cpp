@@ -1,5 +1,6 @@
 #include "ReadabilityBook.h"
 
+#include "charts/DayLineChart.h"
 #include "charts/MonthBarChart.h"
 #include "charts/modChart.h"
 #include "data/ProgramState.h"
@@ -73,6 +74,11 @@ void ReadabilityBook::Draw(const char *key, QSize paneSize)
 QList<QChartView *> ReadabilityBook::Views() const
 {
     return space.findChildren<QChartView *>();
+}
+
+QList<DayLineChart *> ReadabilityBook::LineViews() const
+{
+    return space.findChildren<DayLineChart *>();
 }
 
 QList<MonthBarChart *> ReadabilityBook::MonthViews() const

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QWidget>
 
+class DayLineChart;
 class MonthBarChart;
 class QChartView;
 
@@ -23,6 +24,8 @@ protected:
     QList<QChartView *> Views() const;
     // The small charts of a month grid, drawn without Qt Charts.
     QList<MonthBarChart *> MonthViews() const;
+    // The line chart over days, drawn without Qt Charts.
+    QList<DayLineChart *> LineViews() const;
 
     // The chart pane of the default window, of the smallest window the
     // frame allows and of a 1280 x 800 window.

@@ -5,6 +5,7 @@
 #include "charts/ChartRenderer.h"
 #include "charts/ChartScale.h"
 #include "charts/ChartTextFit.h"
+#include "charts/DayLineChart.h"
 #include "charts/MonthBarChart.h"
 #include "charts/ValueLabelLayer.h"
 
@@ -112,6 +113,41 @@ void ExpectReadable(const MonthBarChart &view, const Chart &model)
     }
 }
 
+// The same of the painted line chart: its labels, dates, value-axis texts
+// and title apart, and every day of every line tells its amount on hover.
+void ExpectReadable(const DayLineChart &view, const Chart &model)
+{
+    const DayLineLayout &layout = view.Layout();
+    std::vector<ChartText> labels;
+    for (const DayLabel &label : layout.labels)
+        labels.push_back(label.text);
+    std::vector<ChartText> fixedTexts = layout.tickTexts;
+    fixedTexts.insert(fixedTexts.end(), layout.dayTexts.begin(), layout.dayTexts.end());
+    if (!layout.title.isEmpty())
+        fixedTexts.push_back({layout.title, layout.titleBox, true, {}});
+    ExpectTextsApart(layout.plot, layout.area, labels, fixedTexts);
+    ASSERT_EQ(layout.lines.size(), model.SeriesCollection.size());
+    int told = 0;
+    for (size_t s = 0; s < layout.lines.size(); ++s) {
+        const QPolygonF &points = layout.lines[s].points;
+        ASSERT_EQ(points.size(), model.Categories.size());
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            const QString amount = FormatChartNumber(model.SeriesCollection[s].NumberAt(static_cast<int>(i)),
+                                                     QStringLiteral("#,##0"));
+            const QString day = model.SeriesCollection[s].Name + QLatin1Char(' ')
+                                + model.Categories.at(static_cast<int>(i)).toString();
+            const QString hover = view.HoverTextAt(points.at(i));
+            // Where lines cross, or a label lies over the point, the line
+            // on top or the label answers.
+            if (hover.startsWith(day)) {
+                EXPECT_EQ(hover, day + QStringLiteral("：") + amount);
+                ++told;
+            }
+        }
+    }
+    EXPECT_GT(told, 0);
+}
+
 } // namespace
 
 TEST_F(ReadabilityBook, EveryChartCanBeReadAtEveryPaneSize)
@@ -129,7 +165,11 @@ TEST_F(ReadabilityBook, EveryChartCanBeReadAtEveryPaneSize)
                 EXPECT_GE(months[m]->width(), ChartSpace::MinimumChartSize(space.ChartCount()).width());
                 ExpectReadable(*months[m], space.Charts(m));
             }
-            EXPECT_EQ(Views().size() + months.size(), space.ChartCount());
+            for (const DayLineChart *line : LineViews()) {
+                EXPECT_GE(line->width(), ChartSpace::MinimumChartSize(space.ChartCount()).width());
+                ExpectReadable(*line, space.Charts(0));
+            }
+            EXPECT_EQ(Views().size() + months.size() + LineViews().size(), space.ChartCount());
         }
     }
 }
