@@ -112,7 +112,9 @@ std::unique_ptr<Connection> Connection::openWith(const QString &path, const QStr
 {
     sqlite3 *db = nullptr;
     const QByteArray file = path.toUtf8();
-    if (sqlite3_open_v2(file.constData(), &db, flags, nullptr) != SQLITE_OK) {
+    // A connection is only ever used by the thread that opened it: SQLite
+    // need not lock it around every call (a list steps millions of cells).
+    if (sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         *error = {sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db))};
         sqlite3_close(db);
         return nullptr;

@@ -38,25 +38,42 @@ bool refresh(DayTotals &totals, Connection &book, const QString &table)
     return totals.readable;
 }
 
-} // namespace
-
-std::optional<DayTotalAnswer> AnswerDayTotal(Connection &book, const QString &sql, const QVariantList &parameters)
+// The table and the column name SQL asks one day's total of, if it does.
+// The same two texts come twice a day for thirty years: each is matched once.
+std::optional<std::pair<QString, QString>> dayTotalAsked(const QString &sql)
 {
     static const QRegularExpression question(
         QStringLiteral(R"(^SELECT SUM\((Revenue|Expense)\.Amount\) AS (\w+) FROM \1 WHERE \1\.Date = \?\s*$)"),
         QRegularExpression::CaseInsensitiveOption);
+    static QHash<QString, std::optional<std::pair<QString, QString>>> known;
+    if (const auto found = known.constFind(sql); found != known.constEnd())
+        return *found;
+    const QRegularExpressionMatch match = question.match(sql);
+    std::optional<std::pair<QString, QString>> asked;
+    if (match.hasMatch())
+        asked.emplace(match.captured(1), match.captured(2));
+    if (known.size() >= 256)
+        known.clear();
+    known.insert(sql, asked);
+    return asked;
+}
+
+} // namespace
+
+std::optional<DayTotalAnswer> AnswerDayTotal(Connection &book, const QString &sql, const QVariantList &parameters)
+{
     if (parameters.size() != 1 || parameters.front().typeId() != QMetaType::QString)
         return std::nullopt;
-    const QRegularExpressionMatch match = question.match(sql);
-    if (!match.hasMatch())
+    const auto asked = dayTotalAsked(sql);
+    if (!asked)
         return std::nullopt;
-    const QString table = match.captured(1);
+    const QString &table = asked->first;
     static DayTotals revenue;
     static DayTotals expense;
     DayTotals &totals = table.compare(QLatin1String("Revenue"), Qt::CaseInsensitive) == 0 ? revenue : expense;
     if (!refresh(totals, book, table))
         return std::nullopt;
     // A day without a total is a NULL, as SUM over no rows gives.
-    return DayTotalAnswer{QStringLiteral("SELECT ? AS ") + match.captured(2),
+    return DayTotalAnswer{QStringLiteral("SELECT ? AS ") + asked->second,
                           {totals.byDay.value(parameters.front().toString().toUtf8())}};
 }

@@ -9,7 +9,7 @@ namespace {
 sqlite3 *openKeyed(const QString &path, const QString &key)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     const QByteArray secret = key.toUtf8();
     sqlite3_key(db, secret.constData(), static_cast<int>(secret.size()));
     return db;
