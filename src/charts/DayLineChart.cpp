@@ -29,15 +29,8 @@ double DistanceToSegment(QPointF point, QPointF from, QPointF to)
 } // namespace
 
 DayLineChart::DayLineChart(Chart chart, QWidget *parent)
-    : PaintedChart(std::move(chart), QStringLiteral("DayLineChart"), parent)
+    : LaidOutChart(std::move(chart), QStringLiteral("DayLineChart"), parent)
 {
-}
-
-const DayLineLayout &DayLineChart::Layout() const
-{
-    if (SizeChanged())
-        layout_ = LayOutDayLines(Model(), size());
-    return layout_;
 }
 
 QString DayLineChart::HoverTextAt(QPointF point) const

@@ -8,22 +8,16 @@
 #include "charts/DayLineLayout.h"
 #include "charts/PaintedChart.h"
 
-class DayLineChart : public PaintedChart
+class DayLineChart : public LaidOutChart<DayLineLayout, LayOutDayLines>
 {
     Q_OBJECT
 
 public:
     explicit DayLineChart(Chart chart, QWidget *parent = nullptr);
 
-    // The layout at the widget's present size.
-    const DayLineLayout &Layout() const;
-
     // The series, day and amount of the label or line at point, or nothing.
     QString HoverTextAt(QPointF point) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    mutable DayLineLayout layout_;
 };

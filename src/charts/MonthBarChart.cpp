@@ -4,15 +4,8 @@
 #include <utility>
 
 MonthBarChart::MonthBarChart(Chart chart, QWidget *parent)
-    : PaintedChart(std::move(chart), QStringLiteral("MonthBarChart"), parent)
+    : LaidOutChart(std::move(chart), QStringLiteral("MonthBarChart"), parent)
 {
-}
-
-const MonthBarLayout &MonthBarChart::Layout() const
-{
-    if (SizeChanged())
-        layout_ = LayOutMonthBars(Model(), size());
-    return layout_;
 }
 
 QString MonthBarChart::HoverTextAt(QPointF point) const

@@ -9,22 +9,16 @@
 #include "charts/MonthBarLayout.h"
 #include "charts/PaintedChart.h"
 
-class MonthBarChart : public PaintedChart
+class MonthBarChart : public LaidOutChart<MonthBarLayout, LayOutMonthBars>
 {
     Q_OBJECT
 
 public:
     explicit MonthBarChart(Chart chart, QWidget *parent = nullptr);
 
-    // The layout at the widget's present size.
-    const MonthBarLayout &Layout() const;
-
     // The name and amount of the bar or label at point, or nothing.
     QString HoverTextAt(QPointF point) const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-
-private:
-    mutable MonthBarLayout layout_;
 };

@@ -8,6 +8,7 @@
 #include "charts/Chart.h"
 
 #include <QPointF>
+#include <QSizeF>
 #include <QSize>
 #include <QString>
 #include <QWidget>
@@ -37,4 +38,24 @@ private:
     Chart chart_;
     mutable QSize laidOutAt_;
     QString hovered_;
+};
+
+// A painted chart whose layout, of type LAYOUT, LAYOUTAT makes for a size.
+template<typename LayoutType, LayoutType (*LayoutAt)(const Chart &, QSizeF)>
+class LaidOutChart : public PaintedChart
+{
+public:
+    // The layout at the widget's present size.
+    const LayoutType &Layout() const
+    {
+        if (SizeChanged())
+            layout_ = LayoutAt(Model(), size());
+        return layout_;
+    }
+
+protected:
+    using PaintedChart::PaintedChart;
+
+private:
+    mutable LayoutType layout_;
 };
