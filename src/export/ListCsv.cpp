@@ -1,24 +1,33 @@
 #include "export/ListCsv.h"
 
 #include "data/NumberFormat.h"
+#include "export/ExportFile.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
-#include <QFileDevice>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 
 namespace {
 
-QString csvField(const QString &text)
+// A text a spreadsheet would run as a formula: its first character that is
+// not blank (a leading tab or line break is skipped by some programs) is
+// =, +, - or @. A text that is a plain number, such as "-5", runs nothing.
+bool startsFormula(const QString &text)
 {
-    // A leading =, +, - or @ would make a spreadsheet run the text as a
-    // formula; only plain numbers may start with a sign.
+    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?[0-9]+(\\.[0-9]+)?$"));
+    const auto first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
+    return first != text.cend() && QStringLiteral("=+-@").contains(*first)
+        && !plainNumber.match(text.trimmed()).hasMatch();
+}
+
+// A number is written as it is; a text that would start a formula is
+// guarded by an apostrophe, which spreadsheets show as text.
+QString csvField(const QString &text, bool isText = true)
+{
     QString field = text;
-    static const QString formulaStarts = QStringLiteral("=+-@");
-    bool isNumber = false;
-    field.toDouble(&isNumber);
-    if (!field.isEmpty() && formulaStarts.contains(field.front()) && !isNumber)
+    if (isText && startsFormula(field))
         field.prepend(QLatin1Char('\''));
     if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
         || field.contains(QLatin1Char('\r')) || field != field.trimmed()) {
@@ -28,14 +37,14 @@ QString csvField(const QString &text)
     return field;
 }
 
-QString cellText(const QAbstractItemModel &model, const QModelIndex &index, int valueRole)
+QString cellField(const QAbstractItemModel &model, const QModelIndex &index, int valueRole)
 {
     const QVariant value = model.data(index, valueRole);
     if (value.typeId() == QMetaType::QDate)
-        return value.toDate().toString(QStringLiteral("yyyy/MM/dd"));
+        return csvField(value.toDate().toString(QStringLiteral("yyyy/MM/dd")), false);
     if (value.typeId() == QMetaType::Double)
-        return PlainNumber(value.toDouble());
-    return model.data(index, Qt::DisplayRole).toString();
+        return csvField(PlainNumber(value.toDouble()), false);
+    return csvField(model.data(index, Qt::DisplayRole).toString());
 }
 
 } // namespace
@@ -52,16 +61,9 @@ bool WriteListCsv(const QAbstractItemModel &model, const ListCsvRoles &roles, co
             continue;
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column)
-            cells << csvField(cellText(model, model.index(row, column), roles.value));
+            cells << cellField(model, model.index(row, column), roles.value);
         lines << cells.join(QLatin1Char(','));
     }
     const QByteArray bytes = "\xEF\xBB\xBF" + (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush() || !file.commit()) {
-        *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    return WriteExportFile(path, bytes, error);
 }

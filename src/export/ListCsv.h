@@ -13,6 +13,8 @@ struct ListCsvRoles {
 };
 
 // Writes the header captions and every transaction row of MODEL to PATH
-// (a temporary file renamed into place). False, with the reason, when the
+// (ExportFile.h). False, with the reason and what became of PATH, when the
 // file could not be written whole; an older file of that name is then kept.
+// A text that a spreadsheet would run as a formula is written after an
+// apostrophe; numbers and days are written as they are.
 bool WriteListCsv(const QAbstractItemModel &model, const ListCsvRoles &roles, const QString &path, QString *error);

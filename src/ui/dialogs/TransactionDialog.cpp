@@ -90,7 +90,8 @@ TransactionDialog::TransactionDialog(const TransactionTexts &texts, QWidget *par
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TransactionDialog::Init(const QString &Mode, const QString &AccountName, const QString &TransactionID)
+void TransactionDialog::Init(const QString &Mode, const QString &AccountName, const QString &TransactionID,
+                             const QString &AccountID)
 {
     this->Mode = Mode;
     this->TransactionID = TransactionID;
@@ -99,11 +100,14 @@ void TransactionDialog::Init(const QString &Mode, const QString &AccountName, co
 
     if (Mode.toUpper() == QLatin1String("NEW")) {
         setWindowTitle(texts_.newTitle);
-        SelectAccountName(AccountName);
+        if (AccountID.isEmpty())
+            SelectAccountName(AccountName);
+        else if (AccountIDs.contains(AccountID))
+            selectAccountID(AccountID);
         txtAmount->setText(QStringLiteral("0"));
         txtDate->setText(DateText(Today()));
         txtDescription->clear();
-        ShowNewExtras(AccountName);
+        ShowNewExtras(AccountName, AccountID);
     } else if (IsEditMode()) {
         setWindowTitle(texts_.editTitle);
         RecordSet records;

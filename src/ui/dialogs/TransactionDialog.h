@@ -21,9 +21,12 @@ class TransactionDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // Mode "New" or "Edit" (any letter case); the account name preselects the
-    // account of a new transaction; the ID names the transaction to edit.
-    void Init(const QString &Mode, const QString &AccountName, const QString &TransactionID);
+    // Mode "New" or "Edit" (any letter case); the ID names the transaction
+    // to edit. A new transaction preselects the account numbered ACCOUNTID
+    // when one is given, else the one called ACCOUNTNAME: two accounts may
+    // share a name in a book made before names had to differ.
+    void Init(const QString &Mode, const QString &AccountName, const QString &TransactionID,
+              const QString &AccountID = QString());
     void InitAccountName();
     void SelectAccountName(const QString &name);
 
@@ -33,7 +36,11 @@ protected:
     // Extra lists filled after the account list.
     virtual void InitExtraLists() {}
     // Extra fields of a new transaction, and of one read for editing.
-    virtual void ShowNewExtras(const QString &accountName) { Q_UNUSED(accountName); }
+    virtual void ShowNewExtras(const QString &accountName, const QString &accountID)
+    {
+        Q_UNUSED(accountName);
+        Q_UNUSED(accountID);
+    }
     virtual void ShowRecordExtras(const RecordSet &record) { Q_UNUSED(record); }
     // Store the checked input; true when written. Failures are reported.
     virtual bool InsertTransaction() = 0;

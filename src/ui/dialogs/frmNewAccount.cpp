@@ -2,11 +2,13 @@
 
 #include "core/MessageBox.h"
 #include "core/ShowError.h"
+#include "data/AccountNames.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/AccountNameBox.h"
+#include "ui/dialogs/AccountNameCheck.h"
 #include "ui/dialogs/DialogParts.h"
 #include "core/EndProgram.h"
 #include "ui/dialogs/EntryChecks.h"
@@ -22,17 +24,6 @@
 namespace {
 
 const QString moduleName = QStringLiteral("frmNewAccount");
-
-// List index, shown text and catalog key of the three catalogs.
-struct CatalogEntry {
-    const char16_t *text;
-    const char *key;
-};
-constexpr CatalogEntry catalogs[] = {
-    {u"收入", "Revenue"},
-    {u"支出", "Expense"},
-    {u"信用卡", "Creditcard"},
-};
 
 } // namespace
 
@@ -102,6 +93,7 @@ void frmNewAccount::Init(const QString &Catalog, const QString &AccountID, const
         const QString name = records.Fields(QStringLiteral("Name")).Value.toString();
         LimitAccountName(txtAccountName, name);
         txtAccountName->setText(name);
+        storedName = name;
         txtBudget->setText(AmountText(records.Fields(QStringLiteral("Budget")).Value));
         records.Close();
     }
@@ -111,9 +103,9 @@ void frmNewAccount::InitAccountType(const QString &catalog)
 {
     cmbAccountType->clear();
     int selected = 0;
-    for (int index = 0; index < int(std::size(catalogs)); ++index) {
-        cmbAccountType->addItem(QString::fromUtf16(catalogs[index].text));
-        if (catalog == QLatin1String(catalogs[index].key))
+    for (int index = 0; index < int(std::size(AccountCatalogs)); ++index) {
+        cmbAccountType->addItem(QString::fromUtf16(AccountCatalogs[index].text));
+        if (catalog == QLatin1String(AccountCatalogs[index].key))
             selected = index;
     }
     cmbAccountType->setCurrentIndex(selected);
@@ -122,12 +114,12 @@ void frmNewAccount::InitAccountType(const QString &catalog)
 QString frmNewAccount::selectedCatalog() const
 {
     const int index = qMax(0, cmbAccountType->currentIndex());
-    return QLatin1String(catalogs[index].key);
+    return QLatin1String(AccountCatalogs[index].key);
 }
 
 void frmNewAccount::cmdOK_Click()
 {
-    if (txtAccountName->text().isEmpty()) {
+    if (accountName().isEmpty()) {
         ShowMessage(QStringLiteral("請輸入帳戶名稱"));
         return;
     }
@@ -138,20 +130,47 @@ void frmNewAccount::cmdOK_Click()
         txtBudget->setText(QStringLiteral("0"));
         return;
     }
-    if (Mode == QLatin1String("NEW") && !InsertAccount()) {
-        ShowError(QStringLiteral("cmdOK_Click()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶資料失敗！"));
+    const bool adding = Mode == QLatin1String("NEW");
+    if (!adding && Mode != QLatin1String("EDIT")) {
+        accept();
         return;
     }
-    if (Mode == QLatin1String("EDIT") && !UpdateAccount()) {
-        ShowError(QStringLiteral("cmdOK_Click()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶資料失敗！"));
+    const NameCheck check = checkName();
+    if (check == NameCheck::Refused)
+        return;
+    if (check == NameCheck::Unread || !(adding ? InsertAccount() : UpdateAccount())) {
+        ShowError(QStringLiteral("cmdOK_Click()"), moduleName, AppErrorNumber,
+                  adding ? QStringLiteral("新增帳戶資料失敗！") : QStringLiteral("更新帳戶資料失敗！"));
         return;
     }
     accept();
 }
 
+QString frmNewAccount::accountName() const
+{
+    return PlainAccountName(txtAccountName->text());
+}
+
+NameCheck frmNewAccount::checkName()
+{
+    const QString name = accountName();
+    // A book made before names had to differ may hold two alike; the budget
+    // of either still changes as long as its name stays.
+    const bool editing = Mode == QLatin1String("EDIT");
+    if (editing && name == PlainAccountName(storedName))
+        return NameCheck::Accepted;
+    const NameCheck check = CheckAccountName(selectedCatalog(), name, editing ? AccountID.toLongLong() : 0,
+                                             QStringLiteral("CheckAccountName()"), moduleName);
+    if (check == NameCheck::Refused) {
+        txtAccountName->setFocus();
+        txtAccountName->selectAll();
+    }
+    return check;
+}
+
 bool frmNewAccount::InsertAccount()
 {
-    const QString name = txtAccountName->text();
+    const QString name = accountName();
     const QString catalog = selectedCatalog();
     if (!DoSQL(SqlInsertAccount(catalog, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("InsertAccount()"), moduleName, AppErrorNumber, QStringLiteral("新增帳戶失敗！"));
@@ -173,7 +192,7 @@ bool frmNewAccount::InsertAccount()
 
 bool frmNewAccount::UpdateAccount()
 {
-    const QString name = txtAccountName->text();
+    const QString name = accountName();
     if (!DoSQL(SqlUpdateAccount(AccountID, name, StoredNumber(txtBudget->text())))) {
         ShowError(QStringLiteral("UpdateAccount()"), moduleName, AppErrorNumber, QStringLiteral("更新帳戶失敗！"));
         return false;

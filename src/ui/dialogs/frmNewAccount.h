@@ -4,6 +4,8 @@
 // leaves what it changed in the pending-change state (AccountAdded or
 // AccountUpdated with ChangedAccountName/Catalog/ID).
 
+#include "ui/dialogs/AccountNameCheck.h"
+
 #include <QDialog>
 
 class QComboBox;
@@ -30,9 +32,14 @@ protected:
 private:
     void cmdOK_Click();
     QString selectedCatalog() const;
+    // The typed name as it is stored: without the blanks around it.
+    QString accountName() const;
+    NameCheck checkName();
 
     QString Mode;
     QString AccountID;
+    // The name the edited account had when the dialog opened.
+    QString storedName;
     bool FirstPaintDone = false;
 
     QComboBox *cmbAccountType;

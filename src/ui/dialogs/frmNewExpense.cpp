@@ -110,9 +110,14 @@ void frmNewExpense::SelectTypeID(qlonglong typeID)
     }
 }
 
-void frmNewExpense::ShowNewExtras(const QString &accountName)
+void frmNewExpense::ShowNewExtras(const QString &accountName, const QString &accountID)
 {
-    SelectTypeName(accountName);
+    // Account IDs are unique over all catalogs: an expense account's ID is
+    // no card's, and the type stays cash.
+    if (accountID.isEmpty())
+        SelectTypeName(accountName);
+    else
+        SelectTypeID(accountID.toLongLong());
     chkPaid->hide();
 }
 

@@ -21,7 +21,7 @@ public:
 
 protected:
     void InitExtraLists() override { InitType(); }
-    void ShowNewExtras(const QString &accountName) override;
+    void ShowNewExtras(const QString &accountName, const QString &accountID) override;
     void ShowRecordExtras(const RecordSet &record) override;
     bool InsertTransaction() override { return InsertExpense(); }
     bool UpdateTransaction() override { return UpdateExpense(); }

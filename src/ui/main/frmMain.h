@@ -130,7 +130,7 @@ private:
     void ExportList();
     // The transaction dialog of CATALOG ("Revenue", else the expense one).
     void openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
-                               const QString &transactionID);
+                               const QString &transactionID, const QString &accountID = QString());
     void openAccountDialog(const QString &catalog, const QString &accountID, const QString &mode);
     // Deletes the selected row from the table the list shows; PROCEDURE
     // names the menu item in a failure report.

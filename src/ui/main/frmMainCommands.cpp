@@ -54,6 +54,15 @@ QString nodeText(const QTreeWidgetItem *node)
     return node ? node->text(0) : QString();
 }
 
+// An account node's ID goes along with its text, so that the account the
+// node stands for is preselected even where another one has its name.
+QString nodeAccountID(const QTreeWidgetItem *node)
+{
+    if (NavigationTree::Tag(node) != QLatin1String("Account"))
+        return {};
+    return AccountIdOf(NavigationTree::Key(node), NavigationTree::ParentKey(node));
+}
+
 } // namespace
 
 void frmMain::connectCommands()
@@ -134,14 +143,14 @@ void frmMain::runModal(QDialog &dialog)
 }
 
 void frmMain::openTransactionDialog(const QString &catalog, const QString &mode, const QString &accountName,
-                                    const QString &transactionID)
+                                    const QString &transactionID, const QString &accountID)
 {
     std::unique_ptr<TransactionDialog> dialog;
     if (catalog == QLatin1String("Revenue"))
         dialog = std::make_unique<frmNewRevenue>(this);
     else
         dialog = std::make_unique<frmNewExpense>(this);
-    dialog->Init(mode, accountName, transactionID);
+    dialog->Init(mode, accountName, transactionID, accountID);
     runModal(*dialog);
 }
 
@@ -154,14 +163,16 @@ void frmMain::openAccountDialog(const QString &catalog, const QString &accountID
 
 void frmMain::NewExpense()
 {
-    openTransactionDialog(QStringLiteral("Expense"), QStringLiteral("New"), nodeText(treeView_->SelectedNode()),
-                          QStringLiteral("0"));
+    const QTreeWidgetItem *node = treeView_->SelectedNode();
+    openTransactionDialog(QStringLiteral("Expense"), QStringLiteral("New"), nodeText(node), QStringLiteral("0"),
+                          nodeAccountID(node));
 }
 
 void frmMain::NewRevenue()
 {
-    openTransactionDialog(QStringLiteral("Revenue"), QStringLiteral("New"), nodeText(treeView_->SelectedNode()),
-                          QStringLiteral("0"));
+    const QTreeWidgetItem *node = treeView_->SelectedNode();
+    openTransactionDialog(QStringLiteral("Revenue"), QStringLiteral("New"), nodeText(node), QStringLiteral("0"),
+                          nodeAccountID(node));
 }
 
 void frmMain::NewTransaction()

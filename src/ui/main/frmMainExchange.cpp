@@ -28,5 +28,5 @@ void frmMain::ExportList()
     QString error;
     if (!WriteListCsv(listView_->Model(), {TransactionListModel::TagRole, TransactionListModel::ValueRole}, path,
                       &error))
-        ShowMessage(QStringLiteral("無法匯出清單到 ") + path + QStringLiteral("：\r\n") + error);
+        ShowMessage(QStringLiteral("無法匯出清單。\r\n") + error);
 }

@@ -7,12 +7,14 @@
 #include "charts/ChartSpace.h"
 #include "charts/modChart.h"
 #include "dashboard/modToday.h"
+#include "data/AccountNames.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/main/AccountName.h"
 #include "ui/dialogs/AccountNameBox.h"
+#include "ui/dialogs/AccountNameCheck.h"
 #include "core/EndProgram.h"
 #include "ui/main/ListProcedures.h"
 #include "ui/main/NavigationTree.h"
@@ -174,13 +176,24 @@ void frmMain::TreeView_AfterLabelEdit(QTreeWidgetItem *node, const QString &newS
 {
     // An edit that ends with the text it started with, such as a click on
     // the selected node followed by a click elsewhere, stores nothing.
-    if (!node || NavigationTree::Tag(node) != QLatin1String("Account") || newString.isEmpty()
-        || newString == node->text(0))
+    if (!node || NavigationTree::Tag(node) != QLatin1String("Account") || newString == node->text(0))
         return;
-    const QString name = CutAccountName(newString, LongestAccountName(node->text(0)));
+    const QString old = node->text(0);
+    // Blanks around a name are no part of it, also those a cut leaves at its end.
+    const QString name = PlainAccountName(CutAccountName(PlainAccountName(newString), LongestAccountName(old)));
+    if (name.isEmpty() || name == old)
+        return;
+    const QString parentKey = NavigationTree::ParentKey(node);
+    const QString id = AccountIdOf(NavigationTree::Key(node), parentKey);
+    // Only a name that reads differently can clash; a book made before names
+    // had to differ keeps its pairs until one of them is renamed.
+    const NameCheck check = name == PlainAccountName(old)
+        ? NameCheck::Accepted
+        : CheckAccountName(parentKey, name, id.toLongLong(), QStringLiteral("CheckAccountName()"), Module);
+    if (check == NameCheck::Refused)
+        return;
     node->setText(0, name);
-    const QString id = AccountIdOf(NavigationTree::Key(node), NavigationTree::ParentKey(node));
-    if (!DoSQL(SqlRenameAccount(id, name)))
+    if (check == NameCheck::Unread || !DoSQL(SqlRenameAccount(id, name)))
         ShowError(QStringLiteral("TreeView_AfterLabelEdit()"), Module, AppErrorNumber,
                   QStringLiteral("更新帳戶名稱失敗！"));
     RefreshUndoButtons();

@@ -1,6 +1,7 @@
 #include "DialogTest.h"
 #include "ModalDriver.h"
 
+#include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "ui/dialogs/AccountNameBox.h"
 #include "ui/dialogs/frmNewAccount.h"
@@ -135,7 +136,11 @@ TEST_F(frmNewAccountTest, AFailedInsertIsReportedTwiceAndKeepsTheDialogOpen)
     frmNewAccount dialog;
     dialog.Init(QStringLiteral("Expense"), QStringLiteral("0"), QStringLiteral("New"));
     Type(&dialog, QStringLiteral("txtAccountName"), QStringLiteral("食"));
-    CloseConnection();
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("CREATE TRIGGER NoNewAccount BEFORE INSERT ON Account "
+                                              "BEGIN SELECT RAISE(ABORT, 'full'); END"),
+                               &error))
+        << error.description.toStdString();
     Click(&dialog, QStringLiteral("cmdOK"));
     const QStringList texts = messages.Texts();
     ASSERT_EQ(texts.size(), 3);
@@ -189,4 +194,80 @@ TEST_F(frmNewAccountTest, TheNameBoxTakesTwentyCharactersAndKeepsALongerStoredNa
     ASSERT_TRUE(Accepted(edited));
     EXPECT_EQ(Accounts().back().value(QStringLiteral("Name")).toString(), longName);
     EXPECT_EQ(CutAccountName(longName), twenty);
+}
+
+// Within one catalog every account has a name of its own, blanks around it
+// not counted: the entry dialogs pick the account by what it is called.
+TEST_F(frmNewAccountTest, ANameAnotherAccountOfItsCatalogHasIsRefused)
+{
+    const QString food = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐飲"));
+    // Two alike from a book made before names had to differ.
+    const QString oldFood = AddAccount(QStringLiteral("Expense"), QStringLiteral("餐飲 "));
+    const QString bus = AddAccount(QStringLiteral("Expense"), QStringLiteral("交通"));
+    const QString taken = QStringLiteral("已經有名為『餐飲』的支出帳戶了，同一類的帳戶不可同名，請換一個名稱！");
+    const QString noBreaks = QStringLiteral("帳戶名稱不可以換行，請重新輸入！");
+    const struct {
+        const char *mode;
+        const char *catalog;
+        QString id;
+        QString typed;
+        QString message;   // empty: stored
+        QString stored;
+    } cases[] = {
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral(" 餐飲 "), taken, {}},
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral("餐飲\u3000"), taken, {}},
+        {"Edit", "Expense", bus, QStringLiteral("餐飲"), taken, {}},
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral("早\r\n餐"), noBreaks, {}},
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral("早\n餐"), noBreaks, {}},
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral("\u3000 \t"), QStringLiteral("請輸入帳戶名稱"), {}},
+        {"New", "Revenue", QStringLiteral("0"), QStringLiteral("餐飲"), {}, QStringLiteral("餐飲")},
+        {"New", "Creditcard", QStringLiteral("0"), QStringLiteral(" 餐飲\u3000"), {}, QStringLiteral("餐飲")},
+        {"New", "Expense", QStringLiteral("0"), QStringLiteral("  早餐 "), {}, QStringLiteral("早餐")},
+        {"Edit", "Expense", bus, QStringLiteral(" 捷運 "), {}, QStringLiteral("捷運")},
+        // Its own name, or the name its old twin shares, keeps a budget changeable.
+        {"Edit", "Expense", food, QStringLiteral("餐飲"), {}, QStringLiteral("餐飲")},
+        {"Edit", "Expense", oldFood, QStringLiteral("餐飲"), {}, QStringLiteral("餐飲")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        const size_t before = Accounts().size();
+        AccountAdded = AccountUpdated = false;
+        messages.Clear();
+        frmNewAccount dialog;
+        dialog.Init(QLatin1String(c.catalog), c.id, QLatin1String(c.mode));
+        Type(&dialog, QStringLiteral("txtAccountName"), c.typed);
+        Type(&dialog, QStringLiteral("txtBudget"), QStringLiteral("300"));
+        Click(&dialog, QStringLiteral("cmdOK"));
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(messages.Texts(), QStringList{c.message});
+            EXPECT_FALSE(Accepted(dialog));
+            EXPECT_FALSE(AccountAdded || AccountUpdated);
+            EXPECT_EQ(Accounts().size(), before);
+            continue;
+        }
+        ASSERT_TRUE(Accepted(dialog)) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        const QString id = c.id == QLatin1String("0") ? ChangedAccountID : c.id;
+        const std::vector<QVariantMap> row = Rows(SqlAccountByID(id));
+        ASSERT_EQ(row.size(), 1u);
+        EXPECT_EQ(row[0].value(QStringLiteral("Name")).toString(), c.stored);
+        EXPECT_EQ(row[0].value(QStringLiteral("CatalogID")).toString(), QLatin1String(c.catalog));
+        EXPECT_DOUBLE_EQ(row[0].value(QStringLiteral("Budget")).toDouble(), 300);
+        EXPECT_EQ(ChangedAccountName, c.stored);
+    }
+    EXPECT_EQ(Rows(SqlAccountByID(bus)).front().value(QStringLiteral("Name")).toString(), QStringLiteral("捷運"));
+}
+
+TEST_F(frmNewAccountTest, ANameThatCannotBeCheckedIsReportedAndNotStored)
+{
+    frmNewAccount dialog;
+    dialog.Init(QStringLiteral("Expense"), QStringLiteral("0"), QStringLiteral("New"));
+    Type(&dialog, QStringLiteral("txtAccountName"), QStringLiteral("食"));
+    CloseConnection();
+    Click(&dialog, QStringLiteral("cmdOK"));
+    const QStringList texts = messages.Texts();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts[0].contains(QStringLiteral("CheckAccountName()"))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("cmdOK_Click()")) && texts[1].contains(QStringLiteral("新增帳戶資料失敗！")));
+    EXPECT_FALSE(Accepted(dialog));
+    EXPECT_FALSE(AccountAdded);
 }

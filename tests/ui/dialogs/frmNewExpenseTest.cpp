@@ -71,6 +71,39 @@ TEST_F(frmNewExpenseTest, NewFromACardNodePreselectsTheCardAndTheFirstAccount)
     EXPECT_TRUE(Paid(&dialog)->isHidden());
 }
 
+// Opened from an account node the dialog preselects that account by its ID:
+// a book made before names had to differ may hold two of one name.
+TEST_F(frmNewExpenseTest, NewPreselectsTheAccountOrCardItWasOpenedFromByItsID)
+{
+    const QString food2 = AddAccount(QStringLiteral("Expense"), QStringLiteral("食"));
+    const QString visa2 = AddAccount(QStringLiteral("Creditcard"), QStringLiteral("Visa"));
+    const struct {
+        const char *name;
+        QString id;   // empty: opened from a node that is no account
+        QString account;
+        QString type;
+    } cases[] = {
+        {"食", food, food, QStringLiteral("0")},
+        {"食", food2, food2, QStringLiteral("0")},
+        {"衣", clothes, clothes, QStringLiteral("0")},
+        {"Visa", visa, food, visa},
+        {"Visa", visa2, food, visa2},
+        {"衣", QString(), clothes, QStringLiteral("0")},
+        {"食", QStringLiteral("999"), food, QStringLiteral("0")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id.toStdString());
+        frmNewExpense dialog;
+        dialog.Init(QStringLiteral("New"), QString::fromUtf8(c.name), QStringLiteral("0"), c.id);
+        Type(&dialog, QStringLiteral("txtAmount"), QStringLiteral("80"));
+        Click(&dialog, QStringLiteral("cmdOK"));
+        ASSERT_TRUE(Accepted(dialog)) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+        const QVariantMap row = Expenses().back();
+        EXPECT_EQ(row.value(QStringLiteral("AccountID")).toString(), c.account);
+        EXPECT_EQ(row.value(QStringLiteral("Type")).toString(), c.type);
+    }
+}
+
 TEST_F(frmNewExpenseTest, EditingACardExpenseShowsItsPaidStateAndCashAlwaysStoresPaid)
 {
     const QString id = AddExpense(food, visa, QStringLiteral("True"));

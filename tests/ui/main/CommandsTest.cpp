@@ -102,6 +102,43 @@ TEST_F(CommandsTest, ANewExpenseFromADoubleClickedAccountIsListedAtOnce)
     EXPECT_FALSE(TransactionChanged);
 }
 
+// A book made before names had to differ holds two accounts called 食 and
+// two called 薪水: a new entry goes to the account it was opened from.
+TEST_F(CommandsTest, ANewEntryGoesToTheAccountItWasOpenedFromWhenTwoShareItsName)
+{
+    Start();
+    Run(QStringLiteral("INSERT INTO Account (Name, CatalogID, Description, Budget) VALUES ( '食', 'Expense', '', 0 )"));
+    Run(QStringLiteral("INSERT INTO Account (Name, CatalogID, Description, Budget) VALUES ( '薪水', 'Revenue', '', 0 )"));
+    ASSERT_TRUE(window->InitTreeView());
+    const struct {
+        const char *key;
+        const char *table;
+        int id;
+    } cases[] = {
+        {"Expense2", "Expense", 2},
+        {"Expense5", "Expense", 5},
+        {"Revenue1", "Revenue", 1},
+        {"Revenue6", "Revenue", 6},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.key);
+        Select(c.key);
+        const ModalStep step([](QDialog *dialog) { SetAmountAndPressOK(dialog, QStringLiteral("777")); });
+        DoubleClickNode(c.key);
+        EXPECT_FALSE(step.Seen().isEmpty());
+        bool listed = false;
+        for (int row = 0; row < ListRows(); ++row) {
+            for (int column = 0; column < window->ListView()->Model().columnCount(); ++column)
+                listed = listed || Cell(row, column) == QLatin1String("777");
+        }
+        EXPECT_TRUE(listed) << "the account's own list shows the entry";
+        EXPECT_EQ(Count(QStringLiteral("SELECT ID FROM %1 WHERE AccountID = %2 AND Amount = 777")
+                            .arg(QLatin1String(c.table))
+                            .arg(c.id)),
+                  1);
+    }
+}
+
 TEST_F(CommandsTest, DoubleClickingTheShownAccountAddsATransactionWithoutRenamingIt)
 {
     Start();

@@ -300,6 +300,52 @@ TEST_F(NavigationTest, EditingTheLabelInPlaceStoresTheName)
     EXPECT_EQ(StoredName(3), QStringLiteral("新卡"));
 }
 
+// A rename in place meets the account dialog's rules: one line, blanks
+// around it dropped, and no other account of the catalog called the same.
+TEST_F(NavigationTest, RenamingInPlaceRefusesANameItsCatalogHasAndDropsBlanks)
+{
+    Start();
+    const QString taken = QStringLiteral("已經有名為『食』的支出帳戶了，同一類的帳戶不可同名，請換一個名稱！");
+    const struct {
+        const char *key;
+        int id;
+        QString typed;
+        QString message;   // empty: nothing to say
+        QString kept;
+    } cases[] = {
+        {"Expense4", 4, QStringLiteral("食"), taken, QStringLiteral("行")},
+        {"Expense4", 4, QStringLiteral("\u3000食 "), taken, QStringLiteral("行")},
+        {"Expense4", 4, QStringLiteral("公\n車"), QStringLiteral("帳戶名稱不可以換行，請重新輸入！"), QStringLiteral("行")},
+        {"Expense4", 4, QStringLiteral("  "), {}, QStringLiteral("行")},
+        {"Expense4", 4, QStringLiteral(" 交通 "), {}, QStringLiteral("交通")},
+        {"Revenue1", 1, QStringLiteral("食"), {}, QStringLiteral("食")},
+        {"Creditcard3", 3, QStringLiteral("一二三四五六七八九十一二三四五六七八九 十"), {},
+         QStringLiteral("一二三四五六七八九十一二三四五六七八九")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages.Clear();
+        window->TreeView_AfterLabelEdit(Node(c.key), c.typed);
+        EXPECT_EQ(messages.Texts(), c.message.isEmpty() ? QStringList() : QStringList{c.message});
+        EXPECT_EQ(Node(c.key)->text(0), c.kept);
+        EXPECT_EQ(StoredName(c.id), c.kept);
+    }
+}
+
+// Two accounts alike from a book made before names had to differ: blanks
+// around one of them may go without the other standing in the way.
+TEST_F(NavigationTest, AnOldPairOfAlikeNamesMayLoseItsBlanks)
+{
+    Start();
+    Run(QStringLiteral("INSERT INTO Account (Name, CatalogID, Description, Budget) VALUES ( '食 ', 'Expense', '', 0 )"));
+    ASSERT_TRUE(window->InitTreeView());
+    messages.Clear();
+    window->TreeView_AfterLabelEdit(Node("Expense5"), QStringLiteral("食"));
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(StoredName(5), QStringLiteral("食"));
+    EXPECT_EQ(Node("Expense5")->text(0), QStringLiteral("食"));
+}
+
 TEST_F(NavigationTest, ARefusedRenameIsReportedAndTheNodeKeepsTheNewText)
 {
     Start();
