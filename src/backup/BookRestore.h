@@ -22,7 +22,8 @@ QList<bool> OpenWithPassword(const QList<BackupFile> &backups, const QString &pa
 QString NewestGoodBackup(const QString &book, const QString &password);
 
 // Puts the backup at FROM in place of the book NAME (which must not be open):
-// the backup is checked first, the current book is kept as a backup of its
-// own, and the copy replaces it in one step. FROM is only read. False, with
-// the reason, leaves the book as it was.
+// the backup is checked first, the current book is kept as an ordinary
+// backup (listed and restorable, also when PASSWORD does not open it), and
+// the copy replaces it in one step. FROM is only read. False, with the
+// reason, leaves the book as it was.
 bool RestoreBackup(const QString &from, const QString &name, const QString &password, QString *error);
