@@ -23,8 +23,11 @@ namespace {
 const int keptNewest = 10;
 const int keptMonths = 12;
 const QString stampFormat = QStringLiteral("yyyyMMdd-HHmmss");
-// A backup in the making; never listed, removed when found later.
+// A backup in the making, hidden beside its final name; never listed, and
+// removed at the next start when a crash left it.
 const QString partialSuffix = QStringLiteral(".partial");
+const QString journalSuffix = QStringLiteral("-journal");
+const QString damagedTail = QStringLiteral("-damaged");
 
 bool reportedFailure = false;
 
@@ -41,21 +44,20 @@ int monthNumber(const QDate &day)
     return day.year() * 12 + day.month() - 1;
 }
 
-void removeLeftovers(const QString &folder)
-{
-    for (const QString &name : QDir(folder).entryList({QStringLiteral(".*") + partialSuffix + QStringLiteral("*")},
-                                                      QDir::Files | QDir::Hidden))
-        QFile::remove(folder + QLatin1Char('/') + name);
-}
-
-// A name no other backup has, so an existing backup is never overwritten.
-QString freeName(const QString &folder, const QString &book)
+// A name no other backup has, so an existing backup is never overwritten;
+// TAIL marks a kept damaged book, which the list and the rotation leave out.
+QString freeName(const QString &folder, const QString &book, const QString &tail = {})
 {
     const QString stem = folder + QLatin1Char('/') + book + QLatin1Char('-') + Now().toString(stampFormat);
-    QString path = stem + QStringLiteral(".mdb");
+    QString path = stem + tail + QStringLiteral(".mdb");
     for (int n = 2; QFile::exists(path); ++n)
-        path = stem + QLatin1Char('-') + QString::number(n) + QStringLiteral(".mdb");
+        path = stem + QLatin1Char('-') + QString::number(n) + tail + QStringLiteral(".mdb");
     return path;
+}
+
+QString partialOf(const QString &target)
+{
+    return BackupFolder() + QStringLiteral("/.") + QFileInfo(target).fileName() + partialSuffix;
 }
 
 bool run(Connection &book, const QString &statement, QString *error)
@@ -92,10 +94,26 @@ bool exportBook(Connection &book, const QString &target, QString *error)
     return exported;
 }
 
+// A backup kept with its journal is never left without it, since the
+// journal undoes a change the copy holds half-written: the backup goes
+// before its journal, and a journal a crash leaves alone goes at the next
+// start.
 void rotate(const QString &book)
 {
-    for (const QString &path : BackupsToRemove(ListBackups(book), Today()))
+    for (const QString &path : BackupsToRemove(ListBackups(book), Today())) {
         QFile::remove(path);
+        QFile::remove(path + journalSuffix);
+    }
+}
+
+// For the same reason the journal is put in place before its copy.
+bool placeCopy(const QString &partial, const QString &target, QString *error)
+{
+    if (QFile::exists(partial + journalSuffix)
+        && (!SyncFile(partial + journalSuffix, error)
+            || !RenameDurably(partial + journalSuffix, target + journalSuffix, error)))
+        return false;
+    return SyncFile(partial, error) && RenameDurably(partial, target, error);
 }
 
 } // namespace
@@ -144,17 +162,36 @@ QString BackupBook(Connection &book, const QString &name, QString *error)
     const QString folder = BackupFolder();
     if (!MakePrivateFolder(folder, error))
         return {};
-    removeLeftovers(folder);
     const QString target = freeName(folder, name);
-    const QString partial = folder + QStringLiteral("/.") + QFileInfo(target).fileName() + partialSuffix;
+    const QString partial = partialOf(target);
     // Made first so that the copy is private from its first byte.
     if (!CreatePrivateFile(partial, error))
         return {};
-    if (!exportBook(book, partial, error) || !SyncFile(partial, error) || !RenameDurably(partial, target, error)) {
+    if (!exportBook(book, partial, error) || !placeCopy(partial, target, error)) {
         QFile::remove(partial);
         return {};
     }
     rotate(name);
+    return target;
+}
+
+QString KeepBookFile(const QString &path, const QString &name, bool damaged, QString *error)
+{
+    const QString folder = BackupFolder();
+    if (!MakePrivateFolder(folder, error))
+        return {};
+    const QString target = freeName(folder, name, damaged ? damagedTail : QString());
+    const QString partial = partialOf(target);
+    const bool copied = CopyFileDurably(path, partial, error)
+        && (!QFile::exists(path + journalSuffix) || CopyFileDurably(path + journalSuffix, partial + journalSuffix, error))
+        && placeCopy(partial, target, error);
+    if (!copied) {
+        QFile::remove(partial + journalSuffix);
+        QFile::remove(partial);
+        return {};
+    }
+    if (!damaged)
+        rotate(name);
     return target;
 }
 

@@ -31,6 +31,13 @@ QStringList BackupsToRemove(const QList<BackupFile> &backups, const QDate &today
 // empty text and the reason.
 QString BackupBook(Connection &book, const QString &name, QString *error);
 
+// Keeps the file of the book NAME at PATH byte for byte, its journal with it,
+// as a new backup: a copy made so opens with the password of the book's day,
+// whichever password is typed now. A DAMAGED book is kept under a name ending
+// in "-damaged", which is neither listed nor rotated. Gives the new file's
+// path, or an empty text and the reason.
+QString KeepBookFile(const QString &path, const QString &name, bool damaged, QString *error);
+
 // The program's backups of the open book (gConn, gDBName). A failure is
 // reported once per run and otherwise only gives false: a backup never stops
 // the program. The second only copies a book that changed since it was

@@ -2,15 +2,15 @@
 
 #include "backup/BookBackup.h"
 #include "backup/BookCheck.h"
-#include "core/SafeFile.h"
 #include "core/ProgramFolder.h"
-#include "data/Clock.h"
+#include "core/SafeFile.h"
 #include "data/BookKey.h"
 #include "data/Connection.h"
 #include "data/RecordSet.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 namespace {
 
@@ -23,41 +23,61 @@ QString keyOf(const QString &path, const QString &password)
     return BookKey(password, BookSalt(path));
 }
 
+std::unique_ptr<Connection> openBackup(const QString &path, const QString &key)
+{
+    StoreError ignored;
+    return key.isEmpty() ? nullptr : Connection::OpenReadOnly(path, key, &ignored);
+}
+
+// Why the backup at PATH cannot be put back with PASSWORD; empty when it can.
 QString damageOf(const QString &path, const QString &password)
 {
-    StoreError error;
-    auto copy = Connection::OpenReadOnly(path, keyOf(path, password), &error);
+    auto copy = openBackup(path, keyOf(path, password));
     if (!copy)
-        return error.description;
+        return LockedBackupNote;
     return BookDamage(*copy);
 }
 
-// The book as it is now, kept before it is replaced. Opening it settles any
-// change a crash left half-done, so the store can copy it as usual; a book the
-// store cannot read is kept byte for byte, its journal with it, under a name
-// the rotation never removes.
+// The book as it is now, kept as a backup before it is replaced, so that the
+// restore can itself be taken back. Opening it settles any change a crash
+// left half-done, so the store can copy it as usual. A book the typed
+// password does not open was most likely locked with another password (a
+// wrong key and a damaged first page look alike to the store), so its bytes
+// are kept as an ordinary backup, which opens with that password. Only a book
+// that opens and then fails the check is kept as damaged.
 bool keepCurrentBook(const QString &path, const QString &name, const QString &password, QString *error)
 {
     if (!QFile::exists(path))
         return true;
+    bool damaged = false;
     {
         StoreError failure;
         auto book = Connection::Open(path, keyOf(path, password), &failure);
-        QString ignored;
-        if (book && BookDamage(*book).isEmpty() && !BackupBook(*book, name, &ignored).isEmpty())
-            return true;
+        if (book) {
+            damaged = !BookDamage(*book).isEmpty();
+            QString ignored;
+            if (!damaged && !BackupBook(*book, name, &ignored).isEmpty())
+                return true;
+        }
     }
-    if (!MakePrivateFolder(BackupFolder(), error))
-        return false;
-    const QString kept = BackupFolder() + QLatin1Char('/') + name + QLatin1Char('-')
-        + Now().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral("-damaged.mdb");
-    if (QFile::exists(path + journalSuffix)
-        && !CopyFileDurably(path + journalSuffix, kept + journalSuffix, error))
-        return false;
-    return CopyFileDurably(path, kept, error);
+    return !KeepBookFile(path, name, damaged, error).isEmpty();
 }
 
 } // namespace
+
+QList<bool> OpenWithPassword(const QList<BackupFile> &backups, const QString &password)
+{
+    // Backups taken between two password changes share the book's salt.
+    QHash<QByteArray, QString> keys;
+    QList<bool> opening;
+    for (const BackupFile &backup : backups) {
+        const QByteArray salt = BookSalt(backup.path);
+        if (!keys.contains(salt))
+            keys.insert(salt, BookKey(password, salt));
+        opening << (openBackup(backup.path, keys.value(salt)) != nullptr);
+    }
+    return opening;
+}
 
 QString NewestGoodBackup(const QString &book, const QString &password)
 {

@@ -56,10 +56,6 @@ void InstallProgramFiles()
     const QDir assets(share + QStringLiteral("/Today"));
     for (const QString &name : assets.entryList(QDir::Files))
         copyIfMissing(assets.filePath(name), folder + QStringLiteral("/Today/") + name);
-    // Only one copy runs, so no write is under way: what a crash cut short is
-    // left over.
-    RemoveLeftoverTemporaryFiles(folder);
-    RemoveLeftoverTemporaryFiles(folder + QStringLiteral("/Today"));
 }
 
 QString RealPath(const QString &storedPath)

@@ -15,7 +15,6 @@ bool MakePrivateFolder(const QString &folder);
 
 // Puts a missing template and missing Today assets into the program folder.
 // Books are never touched, and files already there are left as they are.
-// Removes the temporary files of writes an earlier run did not finish.
 void InstallProgramFiles();
 
 // Stored paths use "\" as their separator; the file system here wants "/".

@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,17 +70,21 @@ bool ReplaceFile(const QString &path, const QByteArray &bytes, QString &error)
     return true;
 }
 
-void RemoveLeftoverTemporaryFiles(const QString &folder)
+void RestrictToOwner(const QString &path)
 {
-    // QTemporaryFile fills the six X with letters and digits.
-    static const QRegularExpression temporary(QStringLiteral("^\\..+\\.[A-Za-z0-9]{6}$"));
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (temporary.match(name).hasMatch())
-            QFile::remove(dir.filePath(name));
-    }
+    // Opened without following a link, so that a link planted in the folder
+    // never hands its target's rights over; O_NONBLOCK keeps a pipe from
+    // holding the start.
+    const int handle = ::open(QFile::encodeName(path).constData(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    struct stat status {};
+    if (::fstat(handle, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+        && status.st_uid == ::geteuid() && (status.st_mode & 077) != 0)
+        ::fchmod(handle, status.st_mode & 07700);
+    ::close(handle);
 }
-
 
 bool MakePrivateFolder(const QString &folder, QString *error)
 {

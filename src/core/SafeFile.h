@@ -16,9 +16,10 @@ bool ReplaceFile(const QString &path, const QByteArray &bytes, QString &error);
 // The hidden temporary name beside PATH that ReplaceFile writes under.
 QString TemporaryNameTemplate(const QString &path);
 
-// Removes what interrupted writes left in FOLDER: files named as
-// ReplaceFile's temporary files are.
-void RemoveLeftoverTemporaryFiles(const QString &folder);
+// Takes every right of the group and of others from the file or folder at
+// PATH when it is the user's own. A link is never followed, and a missing
+// path or another kind of file is left alone.
+void RestrictToOwner(const QString &path);
 
 // Makes FOLDER (readable by the owner only) when missing.
 bool MakePrivateFolder(const QString &folder, QString *error);

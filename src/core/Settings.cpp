@@ -72,11 +72,12 @@ bool writeSetting(const QString &key, const QVariant &value, QString &error)
 {
     const QString file = store().fileName();
     const QFileInfo before(file);
-    QDir().mkpath(before.absolutePath());
     const auto fail = [&error, &file](const QString &why) {
         error = file + QStringLiteral("：") + why;
         return false;
     };
+    if (!MakePrivateFolder(before.absolutePath(), &error))
+        return false;
     QMap<QString, QVariant> values;
     {
         const QSettings current = store();
@@ -127,6 +128,11 @@ bool isStartPage(const QString &path)
 }
 
 } // namespace
+
+QString SettingsFile()
+{
+    return store().fileName();
+}
 
 QVariant GetSetting(const QString &key, const QVariant &defaultValue)
 {
@@ -205,8 +211,6 @@ void LoadSettings()
     TodayFile = ProgramFolder() + GetSetting(QStringLiteral("TodayFile"), defaultPage).toString();
     if (!isStartPage(TodayFile))
         TodayFile = ProgramFolder() + defaultPage;
-    // What a write cut short by a crash left beside the settings file.
-    RemoveLeftoverTemporaryFiles(QFileInfo(store().fileName()).absolutePath());
 }
 
 bool SaveSettings()

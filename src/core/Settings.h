@@ -6,6 +6,9 @@
 #include <QVariant>
 #include <optional>
 
+// The file the settings are kept in; its folder holds nothing else of ours.
+QString SettingsFile();
+
 QVariant GetSetting(const QString &key, const QVariant &defaultValue = {});
 // A stored number; none when it is absent or its text is not a finite number
 // from MINIMUM to MAXIMUM. A damaged setting must never lock a user out of

@@ -5,12 +5,15 @@
 #include "backup/BookBackup.h"
 #include "backup/BookCheck.h"
 #include "core/PasswordHash.h"
+#include "data/BookKey.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
+#include "data/modSQLTableAccount.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -55,9 +58,9 @@ protected:
         EXPECT_TRUE(driver.Finished());
     }
 
-    static QString Revenues()
+    static QString Revenues(const QString &password = InitialPassword)
     {
-        EXPECT_TRUE(OpenBookQuietly());
+        EXPECT_TRUE(OpenBookQuietly(password));
         RecordSet rows;
         StoreError error;
         EXPECT_TRUE(gConn->Query(QStringLiteral("SELECT count(*) AS N FROM Revenue"), rows, &error));
@@ -82,10 +85,64 @@ protected:
         book.write(QByteArray(200, 'x'));
     }
 
-    static bool OpenBookQuietly()
+    static bool OpenBookQuietly(const QString &password = InitialPassword)
     {
         gDBName = QStringLiteral("Home");
-        return OpenBookWithPassword(InitialPassword) == BookAccess::Opened;
+        return OpenBookWithPassword(password) == BookAccess::Opened;
+    }
+
+    // With PASSWORD typed, picks the backup whose file is FILE from the
+    // restore list, and gives what the list offered. The list is a modal
+    // window of its own: the click must come from the event loop, not from
+    // inside the step.
+    QStringList RestoreFromLogin(const QString &password, const QString &file)
+    {
+        QStringList offered;
+        ModalDriver driver;
+        driver
+            .Then("frmLogin",
+                  [&password](QWidget *window) {
+                      Type(window, "txtPassword", password);
+                      QTimer::singleShot(0, window, [window] { Click(window, "cmdRestore"); });
+                  })
+            .Then("QInputDialog",
+                  [&](QWidget *window) {
+                      auto *dialog = static_cast<QInputDialog *>(window);
+                      offered = dialog->comboBoxItems();
+                      for (const QString &entry : offered) {
+                          if (entry.contains(file))
+                              dialog->setTextValue(entry);
+                      }
+                      dialog->accept();
+                  })
+            .Then("frmLogin", [](QWidget *window) { Click(window, "cmdCancel"); });
+        {
+            frmLogin login;
+            login.Init();
+            login.exec();
+        }
+        EXPECT_TRUE(driver.Finished());
+        return offered;
+    }
+
+    // Every one of BACKUPS is offered with the time it was taken, and one
+    // PASSWORD does not open says why.
+    static void ExpectOffered(const QStringList &offered, const QList<BackupFile> &backups, const QString &password)
+    {
+        ASSERT_EQ(offered.size(), backups.size());
+        for (qsizetype index = 0; index < backups.size(); ++index) {
+            SCOPED_TRACE(offered[index].toStdString());
+            EXPECT_TRUE(offered[index].startsWith(backups[index].taken.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"))));
+            EXPECT_TRUE(offered[index].contains(QFileInfo(backups[index].path).fileName()));
+            EXPECT_EQ(offered[index].endsWith(QStringLiteral("（需要備份當時的密碼）")),
+                      !OpensWith(backups[index].path, password));
+        }
+    }
+
+    static bool OpensWith(const QString &path, const QString &password)
+    {
+        StoreError error;
+        return Connection::OpenReadOnly(path, BookKey(password, BookSalt(path)), &error) != nullptr;
     }
 
     QString backup;
@@ -104,36 +161,50 @@ TEST_F(LoginBackupTest, EachLoginLeavesABackup)
 
 TEST_F(LoginBackupTest, ChosenBackupReplacesTheBookAfterTheBookIsKept)
 {
-    QStringList offered;
-    ModalDriver driver;
-    // The list of backups is a modal window of its own: the click must come
-    // from the event loop, not from inside the step.
-    driver
-        .Then("frmLogin",
-              [](QWidget *window) {
-                  Type(window, "txtPassword", InitialPassword);
-                  QTimer::singleShot(0, window, [window] { Click(window, "cmdRestore"); });
-              })
-        .Then("QInputDialog", [&](QWidget *window) {
-            auto *dialog = static_cast<QInputDialog *>(window);
-            offered = dialog->comboBoxItems();
-            dialog->setTextValue(QFileInfo(backup).fileName());
-            dialog->accept();
-        })
-        .Then("frmLogin", [](QWidget *window) { Click(window, "cmdCancel"); });
-    {
-        frmLogin login;
-        login.Init();
-        login.exec();
-    }
-    EXPECT_TRUE(driver.Finished());
-    EXPECT_EQ(offered, QStringList{QFileInfo(backup).fileName()});
+    const QStringList offered = RestoreFromLogin(InitialPassword, QFileInfo(backup).fileName());
+    ASSERT_EQ(offered.size(), 1);
+    EXPECT_TRUE(offered.front().endsWith(QFileInfo(backup).fileName()));
     EXPECT_EQ(Revenues(), QStringLiteral("1"));
     const QList<BackupFile> backups = ListBackups(QStringLiteral("Home"));
     ASSERT_EQ(backups.size(), 2);
     EXPECT_EQ(backups.back().path, backup);
     EXPECT_TRUE(messages.Texts().last().startsWith(QStringLiteral("已還原備份「")));
     EXPECT_FALSE(gLoginOK);
+}
+
+// A password change, then a restore typed with the old password: the book it
+// replaces opens only with the new one, yet it is kept as an ordinary backup
+// that the new password takes back.
+TEST_F(LoginBackupTest, ARestoreUnderTheOldPasswordIsTakenBackUnderTheNew)
+{
+    const QString changed = QStringLiteral("新密碼 2");
+    ASSERT_TRUE(OpenBookQuietly());
+    ASSERT_TRUE(RekeyBook(changed, SqlUpdatePassword(QStringLiteral("administrator"), HashPassword(changed))));
+    CloseConnection();
+
+    const QList<BackupFile> before = ListBackups(QStringLiteral("Home"));
+    ExpectOffered(RestoreFromLogin(InitialPassword, QFileInfo(backup).fileName()), before, InitialPassword);
+    EXPECT_EQ(Revenues(), QStringLiteral("1"));
+    const QList<BackupFile> afterFirst = ListBackups(QStringLiteral("Home"));
+    ASSERT_EQ(afterFirst.size(), 2);
+    const QString kept = QFileInfo(afterFirst.front().path).fileName();
+    EXPECT_TRUE(QDir(BackupFolder()).entryList({QStringLiteral("*damaged*")}).isEmpty()) << kept.toStdString();
+    EXPECT_TRUE(OpensWith(afterFirst.front().path, changed));
+
+    // Listed under the old password too, saying why; chosen, it is refused.
+    messages.Clear();
+    ExpectOffered(RestoreFromLogin(InitialPassword, kept), afterFirst, InitialPassword);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(messages.shown.front().text.contains(QStringLiteral("需要備份當時的密碼")));
+    EXPECT_EQ(Revenues(), QStringLiteral("1"));
+
+    ExpectOffered(RestoreFromLogin(changed, kept), afterFirst, changed);
+    EXPECT_EQ(Revenues(changed), QStringLiteral("3001"));
+    // The book of the old password went the same way, and can come back too.
+    const QList<BackupFile> afterSecond = ListBackups(QStringLiteral("Home"));
+    ASSERT_EQ(afterSecond.size(), 3);
+    EXPECT_TRUE(OpensWith(afterSecond.front().path, InitialPassword));
+    EXPECT_TRUE(QDir(BackupFolder()).entryList({QStringLiteral("*damaged*")}).isEmpty());
 }
 
 TEST_F(LoginBackupTest, DamagedBookOffersTheNewestGoodBackup)

@@ -81,6 +81,26 @@ TEST_F(StartupTest, CancellingTheLoginEndsWithoutWritingSettings)
     EXPECT_TRUE(messages.shown.empty());
 }
 
+TEST_F(StartupTest, TheStartRemovesLeftoversAndMakesTheBooksPrivate)
+{
+    const QString book = Folder() + QStringLiteral("/Home.mdb");
+    const QString leftover = Folder() + QStringLiteral("/.Home.mdb.restoring");
+    for (const QString &path : {book, leftover}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QFile::setPermissions(book, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    ModalDriver driver;
+    driver.Then("frmLogin", [this](QWidget *window) {
+        messages.Install();
+        Click(window, "cmdCancel");
+    });
+    EXPECT_EQ(Main(), 0);
+    EXPECT_TRUE(driver.Finished());
+    EXPECT_FALSE(QFile::exists(leftover));
+    EXPECT_EQ(QFile::permissions(book) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
 TEST_F(StartupTest, ALoginLoadsTheSettingsAndShowsTheMainWindow)
 {
     MakeBook(QStringLiteral("Home"));

@@ -130,12 +130,21 @@ TEST_F(BackupTest, NewBackupRotatesOnTheFixedDate)
     for (int day = 11; day >= 1; --day)
         stamps << QStringLiteral("202612%1-080000").arg(day, 2, 10, QLatin1Char('0'));
     PutFakeBackups(stamps + QStringList{"20251201-080000"});
+    // A backup kept with its journal: the two go together.
+    const QString removedJournal = BackupFolder() + QStringLiteral("/Home-20261201-080000.mdb-journal");
+    const QString keptJournal = BackupFolder() + QStringLiteral("/Home-20261203-080000.mdb-journal");
+    for (const QString &journal : {removedJournal, keptJournal}) {
+        QFile file(journal);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
     QString error;
     ASSERT_FALSE(BackupBook(*gConn, QStringLiteral("Home"), &error).isEmpty()) << error.toStdString();
     const QStringList names = Names();
     ASSERT_EQ(names.size(), 10);
     EXPECT_TRUE(names.front().startsWith(QStringLiteral("Home-20261213-")));
     EXPECT_EQ(names.back(), QStringLiteral("Home-20261203-080000.mdb"));
+    EXPECT_FALSE(QFile::exists(removedJournal));
+    EXPECT_TRUE(QFile::exists(keptJournal));
 }
 
 TEST_F(BackupTest, AtExitOnlyAChangedBookIsBackedUpAndAFailureIsReportedOnce)

@@ -130,38 +130,3 @@ TEST_F(SafeFileTest, ThePersonsFilesAreTheirsAlone)
                                  .fileName();
     EXPECT_EQ(QFile::permissions(settings), OwnerOnly);
 }
-
-TEST_F(SafeFileTest, WhatACutWriteLeftGoesAtTheNextStart)
-{
-    const QString today = Folder() + QStringLiteral("/Today");
-    QDir().mkpath(today);
-    const QStringList leftovers{
-        Folder() + QStringLiteral("/.Home.mdb.q9W8e7"),
-        today + QStringLiteral("/.Today.htm.AbC123"),
-        today + QStringLiteral("/.TodayRevenue.gif.x1Y2z3"),
-    };
-    const QStringList kept{
-        Folder() + QStringLiteral("/Home.mdb"),
-        Folder() + QStringLiteral("/Home.mdb-journal"),
-        Folder() + QStringLiteral("/.hidden"),
-        today + QStringLiteral("/Today.htm"),
-        today + QStringLiteral("/.Today.htm.toolong7"),
-    };
-    for (const QString &path : leftovers + kept)
-        put(path, "x");
-    const QString settingsFolder = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
-                                                       QStringLiteral("Lumbrix"), QStringLiteral("Lumbrix"))
-                                                 .fileName())
-                                       .absolutePath();
-    QDir().mkpath(settingsFolder);
-    const QString settingsLeftover = settingsFolder + QStringLiteral("/.Lumbrix.ini.Zz9Yy8");
-    put(settingsLeftover, "x");
-
-    InstallProgramFiles();
-    LoadSettings();
-
-    for (const QString &path : leftovers + QStringList{settingsLeftover})
-        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
-    for (const QString &path : kept)
-        EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
-}

@@ -176,6 +176,17 @@ namespace {
 const QString restoreTitle = QStringLiteral("還原備份");
 const QString damagedTitle = QStringLiteral("資料檔損壞");
 
+// The day and time it was taken first, then its file; one the typed password
+// does not open says why.
+QString backupEntry(const BackupFile &backup, bool opens)
+{
+    QString entry = backup.taken.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")) + QStringLiteral("　")
+        + QFileInfo(backup.path).fileName();
+    if (!opens)
+        entry += QStringLiteral("（") + LockedBackupNote + QStringLiteral("）");
+    return entry;
+}
+
 } // namespace
 
 void frmLogin::addRestoreButton(QHBoxLayout *buttons)
@@ -201,16 +212,26 @@ void frmLogin::cmdRestore_Click()
         ShowMessage(QStringLiteral("沒有可以還原的備份。"), restoreTitle, MsgIcon::Information);
         return;
     }
-    QStringList names;
-    for (const BackupFile &backup : backups)
-        names << QFileInfo(backup.path).fileName();
+    // Every backup is listed, so that one taken under an earlier password is
+    // seen and the reason it will not open now is told.
+    const QList<bool> opening = OpenWithPassword(backups, txtPassword->text());
+    QStringList entries;
+    for (qsizetype index = 0; index < backups.size(); ++index)
+        entries << backupEntry(backups[index], opening[index]);
     bool chosen = false;
-    const QString name = QInputDialog::getItem(this, restoreTitle, QStringLiteral("選擇要還原的備份（最新的在最上面）："),
-                                               names, 0, false, &chosen);
-    const qsizetype index = names.indexOf(name);
+    const QString entry = QInputDialog::getItem(this, restoreTitle, QStringLiteral("選擇要還原的備份（最新的在最上面）："),
+                                                entries, 0, false, &chosen);
+    const qsizetype index = entries.indexOf(entry);
     if (!chosen || index < 0)
         return;
     const BackupFile &backup = backups[index];
+    const QString name = QFileInfo(backup.path).fileName();
+    if (!opening[index]) {
+        ShowMessage(QStringLiteral("備份「") + name + QStringLiteral("」無法以輸入的密碼開啟：") + LockedBackupNote
+                        + QStringLiteral("。\r\n請在「密碼：」欄輸入那時的密碼，再還原這份備份。"),
+                    restoreTitle);
+        return;
+    }
     if (ShowMessage(QStringLiteral("確定要以備份「") + name + QStringLiteral("」取代資料檔「") + backup.book
                         + QStringLiteral("」？\r\n目前的資料檔會先另存為一份備份。"),
                     restoreTitle, MsgIcon::Question, MsgButtons::OkCancel)

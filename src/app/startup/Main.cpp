@@ -1,5 +1,7 @@
 #include "app/startup/Main.h"
 
+#include "backup/Leftovers.h"
+#include "backup/PrivateFiles.h"
 #include "core/ProgramFolder.h"
 #include "core/Settings.h"
 #include "core/ShowError.h"
@@ -20,6 +22,8 @@ int Main()
             return 1;
         gAppTitle = QStringLiteral("Lumbrix");
         InstallProgramFiles();
+        RemoveLeftovers();
+        MakeOwnFilesPrivate();
         {
             frmLogin login;
             login.Init();
