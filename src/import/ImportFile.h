@@ -7,7 +7,8 @@
 // before being read, which keeps memory bounded.
 inline constexpr qint64 MaxImportFileBytes = 32 * 1024 * 1024;
 
-ImportReading ReadImportFile(const QString &path, const ImportChoices &choices);
+// PROGRESS, when given, is told how far the reading has come and may stop it.
+ImportReading ReadImportFile(const QString &path, const ImportChoices &choices, const ImportProgress &progress = {});
 
 // Column meanings as a person lists them, in Chinese (日期,說明,金額,支出,
 // 存入,略過) or English (date,description,amount,debit,credit, or nothing):
