@@ -126,6 +126,13 @@ bool GoOn(const ImportProgress &progress, qint64 done, qint64 total)
     return !progress || progress(total > 0 ? static_cast<double>(done) / static_cast<double>(total) : 1.0);
 }
 
+QString TooManyRowsText(qint64 count)
+{
+    return QStringLiteral("檔案有 %1 筆交易，超過一次能匯入的 %2 筆；請分成較短的期間匯出後分次匯入。")
+        .arg(count)
+        .arg(MaxImportRows);
+}
+
 QString StoppedText()
 {
     return QStringLiteral("已停止讀取檔案，沒有匯入任何資料。");
@@ -150,7 +157,10 @@ ImportReading ReadImportFile(const QString &path, const ImportChoices &choices, 
         return refused(QStringLiteral("檔案是空的，沒有可匯入的資料。"));
     const ImportFormat format = choices.format == ImportFormat::Detect ? detectFormat(path, bytes) : choices.format;
     ImportReading reading = readAs(format, path, bytes, choices, progress);
-    if (reading.ok)
-        refuseDaysOutsideTheBook(reading.file);
+    if (!reading.ok)
+        return reading;
+    if (const size_t count = reading.file.rows.size() + reading.file.refusals.size(); count > MaxImportRows)
+        return refused(TooManyRowsText(static_cast<qint64>(count)));
+    refuseDaysOutsideTheBook(reading.file);
     return reading;
 }

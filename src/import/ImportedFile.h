@@ -63,3 +63,6 @@ bool GoOn(const ImportProgress &progress, qint64 done, qint64 total);
 
 // What a reading told to stop says.
 QString StoppedText();
+
+// Why a file with COUNT transactions, more than one import takes, is refused.
+QString TooManyRowsText(qint64 count);

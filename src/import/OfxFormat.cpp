@@ -1,5 +1,6 @@
 #include "import/OfxFormat.h"
 
+#include "import/ImportFile.h"
 #include "import/OfxShape.h"
 
 #include <QDateTime>
@@ -11,11 +12,11 @@
 namespace {
 
 // Far beyond any statement a bank sends (a few levels of aggregates with a
-// dozen fields in the deepest, a few thousand transactions a year), and
-// small enough that libofx reads any file within them in a few seconds.
+// dozen fields in the deepest), and small enough that libofx reads any file
+// within them, and within the transactions one import takes, in a few
+// seconds.
 constexpr int maxDepth = 40;
 constexpr int maxTags = 100000;
-constexpr int maxTransactions = 5000;
 
 struct OfxCollector {
     ImportReading reading{true, {}, {}};
@@ -28,10 +29,8 @@ std::optional<QString> shapeRefusal(const OfxShape &shape)
 {
     if (shape.depth > maxDepth)
         return QStringLiteral("OFX 檔的標籤層層相套超過 %1 層，不像是銀行的對帳單，可能已損壞。").arg(maxDepth);
-    if (shape.transactions > maxTransactions)
-        return QStringLiteral("OFX 檔有 %1 筆交易，超過一次能匯入的 %2 筆；請分成較短的期間下載。")
-            .arg(shape.transactions)
-            .arg(maxTransactions);
+    if (shape.transactions > MaxImportRows)
+        return TooManyRowsText(shape.transactions);
     if (shape.tags > maxTags)
         return QStringLiteral("OFX 檔的標籤超過 %1 個，不像是銀行的對帳單，可能已損壞。").arg(maxTags);
     return std::nullopt;

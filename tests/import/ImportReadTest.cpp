@@ -155,6 +155,7 @@ TEST(ImportReadTest, FilesThatCannotBeReadSayWhy)
         write("nested.ofx", withinName(QByteArray("<X>").repeated(50000))),
         write("leaves.ofx", withinName(QByteArray("<X>1").repeated(4000))),
         write("many.ofx", manyTransactions),
+        write("many.csv", "日期,金額,說明\n" + QByteArray("2026/01/02,-85,早餐\n").repeated(MaxImportRows + 1)),
         write("empty.csv", {}),
         write("blank.csv", "\n \r\n"),
         write("photo.csv", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16)),
@@ -263,7 +264,7 @@ TEST(ImportReadTest, AReadingStopsWhenAsked)
 {
     QTemporaryDir dir;
     QByteArray csv = "日期,金額,說明\n";
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < MaxImportRows; ++i)
         csv += "2026/01/02,-10,早餐\n";
     for (const QString &path : {writeFile(dir, "long.csv", csv), fixture("bank-2026-02.ofx")}) {
         std::vector<double> told;

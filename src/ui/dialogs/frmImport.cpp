@@ -272,7 +272,8 @@ void frmImport::reject()
 
 void frmImport::showReading(bool reading)
 {
-    barReading->setValue(0);
+    if (reading)
+        barReading->setValue(0);
     barReading->setVisible(reading);
     cmdStop->setVisible(reading);
     cmdPreview->setEnabled(!reading);

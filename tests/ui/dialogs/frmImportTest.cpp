@@ -106,6 +106,7 @@ TEST_F(frmImportTest, ReadingShowsItsProgressAndStopsWithoutTouchingTheBook)
     frmImport window;
     window.txtFile->setText(statement_);
     window.cmbExpenseAccount->setCurrentText(QStringLiteral("日常"));
+    window.cmbCard->setCurrentText(QStringLiteral("玉山卡"));
     window.txtColumns->setText(QStringLiteral("日期,說明,金額"));
     window.show();
     EXPECT_FALSE(window.barReading->isVisible());
@@ -136,7 +137,7 @@ TEST_F(frmImportTest, AFullDiskNamesTheBookThatWasKept)
     QFile file(statement_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     for (int day = 0; day < 3000; ++day)
-        file.write(QStringLiteral("%1,早餐 %2,85\n").arg(QDate(2026, 1, 1).addDays(day % 365).toString(QStringLiteral("yyyy/MM/dd"))).arg(day).toUtf8());
+        file.write(QStringLiteral("%1,早餐 %2,-85\n").arg(QDate(2026, 1, 1).addDays(day % 365).toString(QStringLiteral("yyyy/MM/dd"))).arg(day).toUtf8());
     file.close();
     frmImport window;
     window.txtFile->setText(statement_);
