@@ -262,7 +262,7 @@ ImportReading ReadCsv(const QString &text, const ImportChoices &choices, const I
             return {false,
                     QStringLiteral("找不到標題列：檔案中沒有「日期」與「金額」（或「支出」、「存入」）欄位，請指定各欄的意義。"),
                     {}};
-        while (roles.size() > 1 && records[first].cells[roles.size() - 1].trimmed().isEmpty())
+        while (roles.size() > 1 && FoldWidth(records[first].cells[roles.size() - 1]).isEmpty())
             roles.removeLast();
         ++first;
     }
