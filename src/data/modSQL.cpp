@@ -29,6 +29,8 @@ QString firstWord(const QString &statement)
 // Number text for refusals that come from the runner rather than SQLite.
 const QString refusedNumber = QStringLiteral("1");
 
+int lastStoreFailure = 0;
+
 bool bookFileExists(const QString &path)
 {
     if (CheckDBFile(path))
@@ -89,6 +91,7 @@ bool runOnStore(const QString &procedure, const QString &statement, Query query)
     }
     StoreError error;
     if (!query(translation.sql, runnable.parameters, &error)) {
+        lastStoreFailure = error.number;
         ShowError(procedure, moduleName, QString::number(error.number), error.description);
         return false;
     }
@@ -214,10 +217,16 @@ bool DoSQL(const QString &statement)
     const bool ran = runIntoRecords(QStringLiteral("DoSQL()"), statement, ignored);
     StoreError error;
     if (!change.Close(&error)) {
+        lastStoreFailure = error.number;
         ShowError(QStringLiteral("DoSQL()"), moduleName, QString::number(error.number), error.description);
         return false;
     }
     return ran;
+}
+
+int LastStoreFailure()
+{
+    return lastStoreFailure;
 }
 
 bool RunSQL(const QString &statement, RecordSet &records)

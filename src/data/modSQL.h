@@ -44,6 +44,11 @@ bool RekeyBook(const QString &password, const QString &change);
 // refused silently; a store failure is reported from "DoSQL()".
 bool DoSQL(const QString &statement);
 
+// The store's number (SQLite's result code) of the last failure DoSQL or
+// RunSQL reported, for a caller that tells the person more than the store's
+// words: 13 is a full disk. 0 when none has failed.
+int LastStoreFailure();
+
 // Opens a SELECT into the caller's record set; true when it is open.
 // Anything else is refused silently; a store failure is reported from
 // "RunSQL()".

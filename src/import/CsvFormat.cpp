@@ -1,87 +1,14 @@
 #include "import/CsvFormat.h"
 
+#include "import/CsvFieldFit.h"
+#include "import/CsvRecords.h"
+
+#include <QHash>
 #include <QRegularExpression>
 #include <array>
 #include <optional>
 
 namespace {
-
-struct Record {
-    int line = 0;
-    QStringList cells;
-};
-
-// Splits into records, keeping quoted separators, doubled quotes and line
-// breaks inside quotes; each record knows the line it starts on.
-std::vector<Record> splitRecords(const QString &text, QChar separator)
-{
-    std::vector<Record> records;
-    Record current{1, {}};
-    QString cell;
-    bool quoted = false;
-    int line = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
-                cell += c;
-                ++i;
-            } else if (c == QLatin1Char('"')) {
-                quoted = false;
-            } else {
-                if (c == QLatin1Char('\n'))
-                    ++line;
-                cell += c;
-            }
-        } else if (c == QLatin1Char('"')) {
-            quoted = true;
-        } else if (c == separator) {
-            current.cells << cell;
-            cell.clear();
-        } else if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-                ++i;
-            current.cells << cell;
-            cell.clear();
-            records.push_back(std::move(current));
-            current = Record{++line, {}};
-        } else {
-            cell += c;
-        }
-    }
-    if (!cell.isEmpty() || !current.cells.isEmpty()) {
-        current.cells << cell;
-        records.push_back(std::move(current));
-    }
-    return records;
-}
-
-// The separator that splits the first lines most often and most evenly.
-QChar detectSeparator(const QString &text)
-{
-    const QStringList lines = text.left(8192).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(0, 20);
-    QChar best = QLatin1Char(',');
-    int bestScore = 0;
-    for (const QChar candidate : {QChar(u','), QChar(u';'), QChar(u'\t'), QChar(u'|')}) {
-        int score = 0;
-        for (const QString &line : lines) {
-            bool quoted = false;
-            int count = 0;
-            for (const QChar c : line) {
-                if (c == QLatin1Char('"'))
-                    quoted = !quoted;
-                else if (c == candidate && !quoted)
-                    ++count;
-            }
-            score += count > 0 ? 1 : 0;
-        }
-        if (score > bestScore) {
-            best = candidate;
-            bestScore = score;
-        }
-    }
-    return best;
-}
 
 struct ColumnName {
     const char *role;
@@ -119,13 +46,6 @@ struct Layout {
     std::vector<int> descriptions;
 
     bool usable() const { return date >= 0 && (amount >= 0 || debit >= 0 || credit >= 0); }
-    int widest() const
-    {
-        int widest = std::max({date, amount, debit, credit});
-        for (const int column : descriptions)
-            widest = std::max(widest, column);
-        return widest;
-    }
 };
 
 Layout layoutOf(const QStringList &roles)
@@ -182,19 +102,23 @@ bool isEmptyCell(const QString &cell)
 class RowReader
 {
 public:
-    RowReader(const Layout &layout, const ImportChoices &choices, std::optional<std::pair<int, int>> month)
-        : layout_(layout), choices_(choices), statementYear_(month ? month->first : 0),
-          statementMonth_(month ? month->second : 0)
+    RowReader(const QStringList &roles, const ImportChoices &choices, std::optional<std::pair<int, int>> month,
+              QChar separator)
+        : roles_(roles), layout_(layoutOf(roles)), choices_(choices), statementYear_(month ? month->first : 0),
+          statementMonth_(month ? month->second : 0), separator_(separator)
     {
     }
 
-    void Read(const Record &record, ImportedFile &file) const
+    void Read(const CsvRecord &record, ImportedFile &file) const
     {
-        const QStringList &cells = record.cells;
-        if (cells.size() <= layout_.widest()) {
-            file.refusals.push_back({record.line, QStringLiteral("欄位不足")});
+        const std::optional<QStringList> fitted = fit(record.cells);
+        if (!fitted) {
+            file.refusals.push_back({record.line, QStringLiteral("欄位數不符：這一行有 %1 欄，應為 %2 欄")
+                                                      .arg(record.cells.size())
+                                                      .arg(roles_.size())});
             return;
         }
+        const QStringList &cells = *fitted;
         const QDate day = dayOf(cells[layout_.date]);
         if (!day.isValid()) {
             file.refusals.push_back(
@@ -216,6 +140,20 @@ public:
     }
 
 private:
+    // The cells as the columns: a row is read only when its cells are the
+    // columns, or can be joined back into them one way only. Blank cells past
+    // the last column are a trailing separator, not a field.
+    std::optional<QStringList> fit(QStringList cells) const
+    {
+        while (cells.size() > roles_.size() && FoldWidth(cells.back()).isEmpty())
+            cells.removeLast();
+        if (cells.size() == roles_.size())
+            return cells;
+        if (cells.size() < roles_.size())
+            return std::nullopt;
+        return FitCells(cells, roles_, separator_);
+    }
+
     QDate dayOf(const QString &cell) const
     {
         if (const QDate day = ParseDay(cell, choices_.dateOrder); day.isValid())
@@ -248,15 +186,17 @@ private:
         return hasDebit ? -magnitude : magnitude;
     }
 
+    QStringList roles_;
     Layout layout_;
     ImportChoices choices_;
     // The statement's year and month that month-and-day rows belong to;
     // year 0 when the file named none.
     int statementYear_;
     int statementMonth_;
+    QChar separator_;
 };
 
-bool isBlank(const Record &record)
+bool isBlank(const CsvRecord &record)
 {
     for (const QString &cell : record.cells) {
         if (!FoldWidth(cell).isEmpty())
@@ -265,16 +205,38 @@ bool isBlank(const Record &record)
     return true;
 }
 
+// The columns of a file without a header are as many as most of its rows
+// have, and at least as many as the person named.
+QStringList givenRoles(const std::vector<CsvRecord> &records, size_t first, QStringList roles)
+{
+    QHash<qsizetype, int> counts;
+    qsizetype usual = 0;
+    for (size_t i = first; i < records.size(); ++i) {
+        qsizetype count = records[i].cells.size();
+        while (count > 0 && FoldWidth(records[i].cells[count - 1]).isEmpty())
+            --count;
+        if (count > 0 && ++counts[count] > counts.value(usual))
+            usual = count;
+    }
+    while (roles.size() < usual)
+        roles << QString();
+    return roles;
+}
+
 } // namespace
 
-ImportReading ReadCsv(const QString &text, const ImportChoices &choices)
+ImportReading ReadCsv(const QString &text, const ImportChoices &choices, const ImportProgress &progress)
 {
-    const std::vector<Record> records = splitRecords(text, detectSeparator(text));
-    Layout layout;
+    const QChar separator = DetectSeparator(text);
+    const std::optional<std::vector<CsvRecord>> split = SplitRecords(text, separator, progress);
+    if (!split)
+        return {false, StoppedText(), {}};
+    const std::vector<CsvRecord> &records = *split;
+    QStringList roles;
     size_t first = 0;
     std::optional<std::pair<int, int>> month;
     if (!choices.columns.isEmpty()) {
-        layout = layoutOf(choices.columns);
+        const Layout layout = layoutOf(choices.columns);
         if (!layout.usable())
             return {false, QStringLiteral("指定的欄位至少要有日期與金額（或支出、存入）。"), {}};
         // Title and header lines above the first dated row are passed over,
@@ -287,21 +249,24 @@ ImportReading ReadCsv(const QString &text, const ImportChoices &choices)
             if (!month)
                 month = statementMonth(cells);
         }
+        roles = givenRoles(records, first, choices.columns);
     } else {
         for (; first < records.size(); ++first) {
             if (!month)
                 month = statementMonth(records[first].cells);
-            layout = layoutOf(rolesOf(records[first].cells));
-            if (layout.usable())
+            roles = rolesOf(records[first].cells);
+            if (layoutOf(roles).usable())
                 break;
         }
         if (first == records.size())
             return {false,
                     QStringLiteral("找不到標題列：檔案中沒有「日期」與「金額」（或「支出」、「存入」）欄位，請指定各欄的意義。"),
                     {}};
+        while (roles.size() > 1 && FoldWidth(records[first].cells[roles.size() - 1]).isEmpty())
+            roles.removeLast();
         ++first;
     }
-    const RowReader reader(layout, choices, month);
+    const RowReader reader(roles, choices, month, separator);
     ImportReading reading{true, {}, {}};
     for (size_t i = first; i < records.size(); ++i) {
         if (!isBlank(records[i]))

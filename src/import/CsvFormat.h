@@ -3,4 +3,4 @@
 
 #include "import/ImportedFile.h"
 
-ImportReading ReadCsv(const QString &text, const ImportChoices &choices);
+ImportReading ReadCsv(const QString &text, const ImportChoices &choices, const ImportProgress &progress);

@@ -25,7 +25,7 @@ QStringList fieldsOf(const QString &line)
 
 } // namespace
 
-ImportReading ReadEinvoice(const QString &text)
+ImportReading ReadEinvoice(const QString &text, const ImportProgress &progress)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     std::vector<Invoice> invoices;
@@ -34,6 +34,8 @@ ImportReading ReadEinvoice(const QString &text)
     reading.file.idKind = QStringLiteral("einvoice");
     bool sawInvoice = false;
     for (int i = 0; i < lines.size(); ++i) {
+        if (i % 4096 == 0 && !GoOn(progress, i, lines.size()))
+            return {false, StoppedText(), {}};
         const QStringList fields = fieldsOf(lines[i]);
         if (fields.isEmpty())
             continue;

@@ -4,4 +4,4 @@
 
 #include "import/ImportedFile.h"
 
-ImportReading ReadEinvoice(const QString &text);
+ImportReading ReadEinvoice(const QString &text, const ImportProgress &progress);

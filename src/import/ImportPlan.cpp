@@ -9,6 +9,7 @@
 #include "data/modSQLTableRevenue.h"
 #include "import/ImportSql.h"
 
+#include <QDir>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
@@ -127,6 +128,22 @@ bool writeRows(const ImportPlan &plan)
     return true;
 }
 
+// What the person is told when the book refused the import: a full disk
+// by name, since it is the one cause they can mend, and always that the book
+// is as it was.
+QString refusalText(int storeNumber)
+{
+    constexpr int diskFull = 13;     // SQLITE_FULL
+    constexpr int writeFailed = 10;  // SQLITE_IOERR: a write past what the disk or the system allows
+    const QString cause = storeNumber == diskFull ? QStringLiteral("磁碟已滿，無法寫入帳本。")
+        : storeNumber == writeFailed              ? QStringLiteral("無法寫入磁碟（磁碟可能已滿），無法寫入帳本。")
+                                                  : QStringLiteral("帳本拒絕了這次匯入。");
+    QString text = cause + QStringLiteral("帳本檔 %1 保持原樣，沒有寫入任何資料。").arg(QDir::toNativeSeparators(BookPath()));
+    if (storeNumber == diskFull || storeNumber == writeFailed)
+        text += QStringLiteral("請騰出磁碟空間後再匯入一次。");
+    return text;
+}
+
 } // namespace
 
 ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts)
@@ -187,16 +204,22 @@ ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts)
     return plan;
 }
 
-bool ApplyImport(const ImportPlan &plan)
+bool ApplyImport(const ImportPlan &plan, QString *why)
 {
     // One entry of the book's history, so one undo takes the whole file back.
     ChangeGroup import(QStringLiteral("匯入"));
     if (!writeRows(plan)) {
         import.Abandon();
+        if (why)
+            *why = refusalText(LastStoreFailure());
         return false;
     }
     StoreError error;
-    return import.Close(&error);
+    if (import.Close(&error))
+        return true;
+    if (why)
+        *why = refusalText(error.number);
+    return false;
 }
 
 QString ImportSummary(const ImportPlan &plan)

@@ -36,9 +36,10 @@ struct ImportPlan {
 
 ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts);
 
-// Writes every planned row in one transaction; on any refusal nothing is
-// written and the store's report has been shown.
-bool ApplyImport(const ImportPlan &plan);
+// Writes every planned row in one transaction. On any refusal nothing is
+// written, the store's report has been shown, and WHY (when given) tells the
+// person in their words what happened and that the book is as it was.
+bool ApplyImport(const ImportPlan &plan, QString *why = nullptr);
 
 // "已匯入 N 筆，略過重複 M 筆，無法匯入 K 筆"
 QString ImportSummary(const ImportPlan &plan);

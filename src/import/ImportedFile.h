@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 // Negative cents are money out (a purchase, a charge), positive money in.
@@ -52,3 +53,16 @@ struct ImportReading {
     QString error;        // why the file could not be read at all
     ImportedFile file;
 };
+
+// Told how far a reading has come, from 0 to 1, now and then; answers whether
+// to go on. A reading told to stop refuses the file and keeps nothing of it.
+using ImportProgress = std::function<bool(double done)>;
+
+// Reports DONE of TOTAL to PROGRESS (when there is one); false when it asks to stop.
+bool GoOn(const ImportProgress &progress, qint64 done, qint64 total);
+
+// What a reading told to stop says.
+QString StoppedText();
+
+// Why a file with COUNT transactions, more than one import takes, is refused.
+QString TooManyRowsText(qint64 count);

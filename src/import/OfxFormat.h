@@ -3,4 +3,4 @@
 
 #include "import/ImportedFile.h"
 
-ImportReading ReadOfx(const QString &path, const QByteArray &bytes);
+ImportReading ReadOfx(const QString &path, const QByteArray &bytes, const ImportProgress &progress);

@@ -53,7 +53,7 @@ bool needsOrder(const std::vector<QifRecord> &records)
 
 } // namespace
 
-ImportReading ReadQif(const QString &text, const ImportChoices &choices)
+ImportReading ReadQif(const QString &text, const ImportChoices &choices, const ImportProgress &progress)
 {
     const QStringList lines = text.split(QLatin1Char('\n'));
     std::vector<QifRecord> records;
@@ -61,6 +61,8 @@ ImportReading ReadQif(const QString &text, const ImportChoices &choices)
     bool inAccountList = false;
     bool sawType = false;
     for (int i = 0; i < lines.size(); ++i) {
+        if (i % 4096 == 0 && !GoOn(progress, i, lines.size()))
+            return {false, StoppedText(), {}};
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;

@@ -3,4 +3,4 @@
 
 #include "import/ImportedFile.h"
 
-ImportReading ReadQif(const QString &text, const ImportChoices &choices);
+ImportReading ReadQif(const QString &text, const ImportChoices &choices, const ImportProgress &progress);

@@ -7,7 +7,11 @@
 #include "import/ImportFile.h"
 #include "import/ImportPlan.h"
 
+#include "FileSizeLimit.h"
+
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -107,16 +111,45 @@ TEST_F(ImportPlanTest, ImportingAgainAddsNothingTwice)
     EXPECT_EQ(plan("einvoice-big5.txt", accounts).rows.size(), 1u);
 }
 
-TEST_F(ImportPlanTest, TwoEqualPurchasesOnOneDayBothArriveOnce)
+// Equal purchases on one day are told apart by count: the file's rows beyond
+// what the book already holds arrive.
+TEST_F(ImportPlanTest, EqualPurchasesOnOneDayArriveAsOftenAsTheBookLacksThem)
 {
+    const struct {
+        int inBook;
+        int inFile;
+        size_t arrive;
+    } cases[] = {{0, 2, 2}, {1, 2, 1}, {2, 2, 0}, {2, 1, 0}, {1, 3, 2}};
     const ImportReading reading = ReadImportFile(fixture("bank-2026-01.csv"), {});
-    ImportedFile twice = reading.file;
-    twice.rows.push_back(twice.rows[1]);
+    const ImportRow rent = reading.file.rows[1];
     const ImportAccounts accounts{QStringLiteral("日常"), QStringLiteral("薪水"), {}};
-    ASSERT_TRUE(ApplyImport(PlanImport(twice, accounts)));
-    EXPECT_EQ(rowsOf(QStringLiteral("SELECT count(*) AS n FROM Expense WHERE Expense.Description = '房租'")),
-              QStringList{QStringLiteral("2")});
-    EXPECT_TRUE(PlanImport(twice, accounts).rows.empty());
+    for (const auto &c : cases) {
+        ASSERT_TRUE(DoSQL(QStringLiteral("DELETE FROM Expense")));
+        ImportedFile book;
+        book.rows.assign(c.inBook, rent);
+        ASSERT_TRUE(ApplyImport(PlanImport(book, accounts)));
+        ImportedFile file;
+        file.rows.assign(c.inFile, rent);
+        const ImportPlan plan = PlanImport(file, accounts);
+        EXPECT_EQ(plan.rows.size(), c.arrive) << c.inBook << " in the book, " << c.inFile << " in the file";
+        EXPECT_EQ(plan.duplicates, c.inFile - static_cast<int>(c.arrive));
+    }
+}
+
+TEST_F(ImportPlanTest, AFullDiskSaysSoAndLeavesTheBookAsItWas)
+{
+    ImportedFile file;
+    for (int i = 0; i < 3000; ++i)
+        file.rows.push_back({i + 1, QDate(2026, 1, 1).addDays(i % 300), -8500, QStringLiteral("早餐 %1").arg(i), {}});
+    const ImportPlan plan = PlanImport(file, {QStringLiteral("日常"), {}, {}});
+    QString why;
+    {
+        const FileSizeLimit full(QFileInfo(BookPath()).size());
+        EXPECT_FALSE(ApplyImport(plan, &why));
+    }
+    EXPECT_TRUE(why.contains(QStringLiteral("磁碟"))) << why.toStdString();
+    EXPECT_TRUE(why.contains(QDir::toNativeSeparators(BookPath()))) << why.toStdString();
+    EXPECT_TRUE(rowsOf(expenses).isEmpty());
 }
 
 TEST_F(ImportPlanTest, RefusedWriteLeavesTheBookAsItWas)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,6 +30,14 @@ void expectRows(const ImportedFile &file, std::initializer_list<Expected> expect
         EXPECT_EQ(read.cents, row.cents) << row.description;
         EXPECT_EQ(read.description, QString::fromUtf8(row.description));
     }
+}
+
+QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &bytes)
+{
+    QFile file(dir.filePath(QString::fromUtf8(name)));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    return file.fileName();
 }
 
 std::vector<int> refusedLines(const ImportedFile &file)
@@ -125,17 +134,28 @@ TEST(ImportReadTest, EinvoiceExportSkipsVoidedInvoices)
 TEST(ImportReadTest, FilesThatCannotBeReadSayWhy)
 {
     QTemporaryDir dir;
-    auto write = [&dir](const char *name, const QByteArray &bytes) {
-        QFile file(dir.filePath(QString::fromUtf8(name)));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return file.fileName();
-    };
+    auto write = [&dir](const char *name, const QByteArray &bytes) { return writeFile(dir, name, bytes); };
     QFile big(dir.filePath(QStringLiteral("huge.csv")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     ASSERT_TRUE(big.resize(MaxImportFileBytes + 1));
     big.close();
+    const QByteArray ofx = [] {
+        QFile file(fixture("bank-2026-02.ofx"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    auto withinName = [&ofx](const QByteArray &inside) {
+        QByteArray bytes = ofx;
+        return bytes.replace("<NAME>Fee", "<NAME>Fee" + inside);
+    };
+    QByteArray manyTransactions = ofx;
+    manyTransactions.replace("<STMTTRN>", QByteArray("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260202<TRNAMT>-1<FITID>X</STMTTRN>\n").repeated(5000) + "<STMTTRN>");
     const QString unreadable[] = {
+        // Nesting and sizes no statement has, which libofx would take minutes over.
+        write("nested.ofx", withinName(QByteArray("<X>").repeated(50000))),
+        write("leaves.ofx", withinName(QByteArray("<X>1").repeated(4000))),
+        write("many.ofx", manyTransactions),
+        write("many.csv", "日期,金額,說明\n" + QByteArray("2026/01/02,-85,早餐\n").repeated(MaxImportRows + 1)),
         write("empty.csv", {}),
         write("blank.csv", "\n \r\n"),
         write("photo.csv", QByteArray("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16)),
@@ -149,5 +169,118 @@ TEST(ImportReadTest, FilesThatCannotBeReadSayWhy)
         EXPECT_FALSE(reading.ok) << path.toStdString();
         EXPECT_FALSE(reading.error.isEmpty());
         EXPECT_TRUE(reading.file.rows.empty());
+    }
+}
+
+TEST(ImportReadTest, CsvRowsMustFitTheirColumns)
+{
+    QTemporaryDir dir;
+    const QString withHeader = writeFile(dir, "header.csv",
+                                         "日期,金額,說明\n"
+                                         "2026/12/02,-1,200,錯誤列\n"       // -1,200 and "錯誤列", or -1 and "200,錯誤列"
+                                         "2026/12/03,-1200,咖啡,蛋糕\n"     // only the description can hold the comma
+                                         "2026/12/04,\"-1,200\",正常\n"
+                                         "2026/12/05,-80\n"
+                                         "2026/12/06,-80,早餐,\n"           // a trailing separator is no field
+                                         "2026/12/07,1,234,567,x\n");
+    const ImportReading reading = ReadImportFile(withHeader, {});
+    ASSERT_TRUE(reading.ok) << reading.error.toStdString();
+    expectRows(reading.file, {{3, QDate(2026, 12, 3), -120000, "咖啡,蛋糕"},
+                              {4, QDate(2026, 12, 4), -120000, "正常"},
+                              {6, QDate(2026, 12, 6), -8000, "早餐"}});
+    EXPECT_EQ(refusedLines(reading.file), (std::vector<int>{2, 5, 7}));
+    EXPECT_TRUE(reading.file.refusals[0].reason.contains(QStringLiteral("4 欄")));
+
+    // Without a header the columns are as many as most rows have.
+    const QString plain = writeFile(dir, "plain.csv",
+                                    "2026/12/01,-80,早餐\n2026/12/02,-1,200,錯誤列\n2026/12/03,-90,午餐\n");
+    ImportChoices given;
+    given.columns = QStringList{QStringLiteral("date"), QStringLiteral("amount"), QStringLiteral("description")};
+    const ImportReading byPosition = ReadImportFile(plain, given);
+    ASSERT_TRUE(byPosition.ok);
+    EXPECT_EQ(byPosition.file.rows.size(), 2u);
+    EXPECT_EQ(refusedLines(byPosition.file), (std::vector<int>{2}));
+}
+
+TEST(ImportReadTest, CardStatementTitleDatesItsMonthAndDayRows)
+{
+    const struct {
+        const char *title;
+        QDate december;
+        QDate january;
+    } cases[] = {
+        {"2026/01信用卡對帳單", QDate(2025, 12, 28), QDate(2026, 1, 3)},
+        {"115/01信用卡對帳單", QDate(2025, 12, 28), QDate(2026, 1, 3)},
+        {"115年01月 信用卡帳單", QDate(2025, 12, 28), QDate(2026, 1, 3)},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const QString path = writeFile(dir, "card.csv",
+                                       QByteArray(c.title) + "\n消費日,消費明細,消費金額\n12/28,全聯,100\n01/03,中油,200\n");
+        ImportChoices choices;
+        choices.cardStatement = true;
+        const ImportReading reading = ReadImportFile(path, choices);
+        ASSERT_TRUE(reading.ok) << c.title;
+        ASSERT_EQ(reading.file.rows.size(), 2u) << c.title;
+        EXPECT_EQ(reading.file.rows[0].day, c.december) << c.title;
+        EXPECT_EQ(reading.file.rows[1].day, c.january) << c.title;
+    }
+}
+
+// A day the book cannot hold refuses its own row, with its place, in every
+// format; the rows around it still come in.
+TEST(ImportReadTest, DaysOutsideTheBookAreRefusedOneByOne)
+{
+    QByteArray ofx = [] {
+        QFile file(fixture("bank-2026-02.ofx"));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }();
+    ofx.replace("<DTPOSTED>20260205120000", "<DTPOSTED>00000205120000");
+    const struct {
+        const char *name;
+        QByteArray bytes;
+        size_t kept;
+        int refused;
+    } cases[] = {
+        {"early.csv", "日期,金額,說明\n2026/1/2,-10,a\n1899/12/31,-10,b\n", 1, 3},
+        {"late.csv", "日期,金額,說明\n2200/01/01,-10,a\n2026/1/2,-10,b\n", 1, 2},
+        {"year.qif", "!Type:Bank\nD2026/01/02\nT-10\n^\nD0099/01/02\nT-10\n^\n", 1, 5},
+        {"fuzzed.ofx", ofx, 2, 2},
+        {"einvoice.txt", "M|載具|1|18991231|12345678|全家|AB12345678|85|開立\n", 0, 1},
+    };
+    QTemporaryDir dir;
+    for (const auto &c : cases) {
+        const ImportReading reading = ReadImportFile(writeFile(dir, c.name, c.bytes), {});
+        ASSERT_TRUE(reading.ok) << c.name << reading.error.toStdString();
+        EXPECT_EQ(reading.file.rows.size(), c.kept) << c.name;
+        EXPECT_EQ(refusedLines(reading.file), std::vector<int>{c.refused}) << c.name;
+        ASSERT_FALSE(reading.file.refusals.empty());
+        EXPECT_TRUE(reading.file.refusals[0].reason.contains(QStringLiteral("1900/01/01"))) << c.name;
+    }
+}
+
+TEST(ImportReadTest, AReadingStopsWhenAsked)
+{
+    QTemporaryDir dir;
+    QByteArray csv = "日期,金額,說明\n";
+    for (int i = 0; i < MaxImportRows; ++i)
+        csv += "2026/01/02,-10,早餐\n";
+    for (const QString &path : {writeFile(dir, "long.csv", csv), fixture("bank-2026-02.ofx")}) {
+        std::vector<double> told;
+        const ImportReading read = ReadImportFile(path, {}, [&told](double done) {
+            told.push_back(done);
+            return true;
+        });
+        EXPECT_TRUE(read.ok) << path.toStdString();
+        ASSERT_FALSE(told.empty());
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_GE(told.front(), 0.0);
+        EXPECT_LE(told.back(), 1.0);
+
+        const ImportReading stopped = ReadImportFile(path, {}, [](double) { return false; });
+        EXPECT_FALSE(stopped.ok);
+        EXPECT_EQ(stopped.error, StoppedText());
+        EXPECT_TRUE(stopped.file.rows.empty());
     }
 }

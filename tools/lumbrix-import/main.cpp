@@ -12,12 +12,29 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
 void printError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+}
+
+// How far the reading has come, on one line of the terminal; nothing when
+// standard error goes to a file or a pipe, where it would only be noise.
+ImportProgress progressOnTerminal()
+{
+    if (!isatty(fileno(stderr)))
+        return {};
+    return [shown = -1](double done) mutable {
+        const int percent = static_cast<int>(done * 100);
+        if (percent != shown) {
+            shown = percent;
+            std::fprintf(stderr, "\r%s %d%%", QStringLiteral("讀取檔案…").toUtf8().constData(), percent);
+        }
+        return true;
+    };
 }
 
 struct Call {
@@ -96,7 +113,9 @@ int main(int argc, char **argv)
     const std::optional<Call> call = readCall(application);
     if (!call)
         return 2;
-    const ImportReading reading = ReadImportFile(call->file, call->choices);
+    const ImportReading reading = ReadImportFile(call->file, call->choices, progressOnTerminal());
+    if (isatty(fileno(stderr)))
+        std::fprintf(stderr, "\r\x1b[K");
     if (!reading.ok) {
         printError(call->file + QStringLiteral("：") + reading.error);
         return 1;
@@ -111,8 +130,9 @@ int main(int argc, char **argv)
         printError(plan.error);
         return 1;
     }
-    if (!call->dryRun && !ApplyImport(plan)) {
-        printError(QStringLiteral("帳本拒絕了這次匯入，沒有寫入任何資料。"));
+    QString why;
+    if (!call->dryRun && !ApplyImport(plan, &why)) {
+        printError(why);
         return 1;
     }
     std::printf("%s%s\n", call->dryRun ? "試算（未寫入帳本）：" : "", ImportSummary(plan).toUtf8().constData());

@@ -7,6 +7,7 @@
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
 #include "ui/dialogs/DialogParts.h"
+#include "ui/dialogs/ImportReader.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -76,7 +78,7 @@ QString chosenName(const QComboBox *combo)
 
 } // namespace
 
-frmImport::frmImport(QWidget *parent) : QDialog(parent)
+frmImport::frmImport(QWidget *parent) : QDialog(parent), reader_(new ImportReader(this))
 {
     setObjectName(QStringLiteral("frmImport"));
     setWindowTitle(QStringLiteral("匯入"));
@@ -141,8 +143,19 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
     lblSummary->setTextFormat(Qt::PlainText);
     lblSummary->setWordWrap(true);
 
+    barReading = new QProgressBar(this);
+    barReading->setObjectName(QStringLiteral("barReading"));
+    barReading->setAccessibleName(QStringLiteral("讀取檔案的進度"));
+    barReading->setRange(0, 1000);
+    barReading->setFormat(QStringLiteral("正在讀取檔案… %p%"));
+    cmdStop = MakeButton(this, QStringLiteral("cmdStop"), QStringLiteral("取消"), QStringLiteral("停止讀取檔案"));
+    auto *reading = new QHBoxLayout;
+    reading->addWidget(barReading, 1);
+    reading->addWidget(cmdStop);
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
+    layout->addLayout(reading);
     layout->addWidget(tblPreview, 1);
     layout->addWidget(lstRefusals);
     layout->addWidget(lblSummary);
@@ -154,11 +167,15 @@ frmImport::frmImport(QWidget *parent) : QDialog(parent)
 
     fillAccounts();
     fillMappings();
+    showReading(false);
     FitToScreen(this);
     connect(cmdBrowse, &QPushButton::clicked, this, &frmImport::cmdBrowse_Click);
     connect(cmdPreview, &QPushButton::clicked, this, &frmImport::cmdPreview_Click);
     connect(cmdOK, &QPushButton::clicked, this, &frmImport::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmImport::reject);
+    connect(cmdStop, &QPushButton::clicked, this, &frmImport::cmdStop_Click);
+    connect(reader_, &ImportReader::Progressed, barReading, &QProgressBar::setValue);
+    connect(reader_, &ImportReader::Finished, this, &frmImport::fileRead);
     connect(cmbMapping, &QComboBox::activated, this, &frmImport::cmbMapping_Activated);
     for (QLineEdit *box : {txtFile, txtColumns})
         connect(box, &QLineEdit::textChanged, this, &frmImport::choicesChanged);
@@ -196,7 +213,11 @@ void frmImport::cmbMapping_Activated()
 
 void frmImport::choicesChanged()
 {
-    // What was previewed is no longer what would be imported.
+    // What was previewed, or is being read, is no longer what would be imported.
+    if (reader_->IsReading()) {
+        reader_->Stop();
+        showReading(false);
+    }
     cmdOK->setEnabled(false);
     cmdPreview->setDefault(true);
 }
@@ -224,7 +245,47 @@ void frmImport::cmdPreview_Click()
     const std::optional<ImportChoices> chosen = choices();
     if (!chosen)
         return;
-    const ImportReading reading = ReadImportFile(txtFile->text().trimmed(), *chosen);
+    lblSummary->clear();
+    tblPreview->setRowCount(0);
+    lstRefusals->clear();
+    showReading(true);
+    reader_->Start(txtFile->text().trimmed(), *chosen);
+}
+
+void frmImport::cmdStop_Click()
+{
+    reader_->Stop();
+    showReading(false);
+    lblSummary->setText(QStringLiteral("已停止讀取檔案，帳本沒有任何改變。"));
+}
+
+bool frmImport::IsReading() const
+{
+    return reader_->IsReading();
+}
+
+void frmImport::reject()
+{
+    reader_->Stop();
+    QDialog::reject();
+}
+
+void frmImport::showReading(bool reading)
+{
+    if (reading)
+        barReading->setValue(0);
+    barReading->setVisible(reading);
+    cmdStop->setVisible(reading);
+    cmdPreview->setEnabled(!reading);
+    if (reading) {
+        cmdOK->setEnabled(false);
+        cmdStop->setFocus();
+    }
+}
+
+void frmImport::fileRead(const ImportReading &reading)
+{
+    showReading(false);
     if (!reading.ok) {
         ShowMessage(reading.error, QStringLiteral("無法匯入"));
         return;
@@ -271,8 +332,9 @@ void frmImport::showPlan()
 
 void frmImport::cmdOK_Click()
 {
-    if (!ApplyImport(plan_)) {
-        ShowMessage(QStringLiteral("帳本拒絕了這次匯入，沒有寫入任何資料。"), QStringLiteral("無法匯入"));
+    QString why;
+    if (!ApplyImport(plan_, &why)) {
+        ShowMessage(why, QStringLiteral("無法匯入"));
         return;
     }
     const QString mapping = cmbMapping->currentText().trimmed();

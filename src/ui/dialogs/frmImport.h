@@ -11,7 +11,9 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class ImportReader;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -37,6 +39,13 @@ public:
     QLabel *lblSummary;
     QPushButton *cmdOK;
     QPushButton *cmdCancel;
+    // Shown while a file is being read.
+    QProgressBar *barReading;
+    QPushButton *cmdStop;
+
+    bool IsReading() const;
+    // Closing the window stops a reading still going.
+    void reject() override;
 
 private:
     void fillAccounts();
@@ -46,8 +55,12 @@ private:
     void cmdPreview_Click();
     void cmdOK_Click();
     void choicesChanged();
+    void cmdStop_Click();
+    void fileRead(const ImportReading &reading);
+    void showReading(bool reading);
     void showPlan();
     std::optional<ImportChoices> choices();
 
+    ImportReader *reader_;
     ImportPlan plan_;
 };

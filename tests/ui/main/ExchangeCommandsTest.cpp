@@ -38,6 +38,7 @@ TEST_F(ExchangeCommandsTest, AnImportIsOneChangeTheListShowsAndOneUndoTakesBack)
         import->cmbExpenseAccount->setCurrentText(QStringLiteral("食"));
         import->cmbCard->setCurrentText(QStringLiteral("卡A"));
         import->cmdPreview->click();
+        ASSERT_TRUE(WaitUntil([import] { return !import->IsReading(); }));
         import->cmdOK->click();
     });
     Trigger("Import");
