@@ -114,6 +114,7 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
         EXPECT_EQ(gDBName, QStringLiteral("Home"));
         EXPECT_EQ(attempt.stayedOpen, !c.accepted);
         EXPECT_EQ(gConn, nullptr) << "the login leaves no connection open";
+        EXPECT_TRUE(attempt.passwordLeft.isEmpty()) << "the typed password does not stay in the box";
         if (c.accepted) {
             EXPECT_TRUE(messages.shown.empty());
         } else {
@@ -121,7 +122,6 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
             EXPECT_EQ(messages.shown[0].text, QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"));
             EXPECT_EQ(messages.shown[0].title, QStringLiteral("登入失敗"));
             EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
-            EXPECT_TRUE(attempt.passwordLeft.isEmpty());
         }
     }
 }
