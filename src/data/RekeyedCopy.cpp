@@ -26,12 +26,19 @@ StoreError systemError(const QString &path)
 }
 
 // The store says so in English and only of "the database"; a write that
-// failed is most likely a full disk.
+// failed is most likely a full disk. sqlcipher_export passes on the failure
+// of the statement inside it as a plain error with that statement's text,
+// so the text is compared too.
+bool isStoreError(const StoreError &error, int code)
+{
+    return error.number == code || error.description == QString::fromUtf8(sqlite3_errstr(code));
+}
+
 bool storeWriteFailed(bool done, StoreError *error)
 {
-    if (!done && error->number == SQLITE_FULL)
+    if (!done && isStoreError(*error, SQLITE_FULL))
         error->description = diskFull;
-    else if (!done && error->number == SQLITE_IOERR)
+    else if (!done && isStoreError(*error, SQLITE_IOERR))
         error->description = QStringLiteral("讀寫磁碟時發生錯誤（磁碟空間可能不足），無法寫完以新金鑰加密的帳本副本。");
     return !done;
 }
