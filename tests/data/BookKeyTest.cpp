@@ -40,22 +40,6 @@ protected:
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
-    // A book as the program used to leave it: locked with KEY itself, at
-    // version 0, holding one expense.
-    void MakeFormerBook(const QString &name, const QString &key)
-    {
-        MakeAndOpenBook(name);
-        StoreError error;
-        ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
-                                         "VALUES (1, '2005/1/7', 12.5, '午餐', 0, True)")));
-        ASSERT_TRUE(gConn->Execute(QStringLiteral("PRAGMA user_version = 0"), &error));
-        auto copy = RekeyedCopy::Write(*gConn, Path(name), SecretText::Utf8(key), &error);
-        ASSERT_TRUE(copy) << error.description.toStdString();
-        CloseConnection();
-        ASSERT_TRUE(copy->TakePlace(&error)) << error.description.toStdString();
-        ResetProgramState();
-    }
 };
 
 } // namespace
