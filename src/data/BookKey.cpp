@@ -69,12 +69,14 @@ void ForgetFormerKeyUnlessNeeded()
 {
     const QString setting = GetSetting(formerKeySetting).toString();
     // A book in the program folder that still opens with it would be locked
-    // out for good: the setting goes with the last of them.
+    // out for good: the setting goes with the last of them. Opened for
+    // writing, as a login would, so that a journal a crash left is settled
+    // rather than taken for a key that does not fit.
     if (!setting.isEmpty()) {
         const QDir folder(ProgramFolder());
         for (const QString &name : folder.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
             StoreError ignored;
-            if (Connection::OpenReadOnly(folder.filePath(name), SecretText::Utf8(setting), &ignored))
+            if (Connection::Open(folder.filePath(name), SecretText::Utf8(setting), &ignored))
                 return;
         }
     }
