@@ -1,4 +1,5 @@
 #include "app/startup/Main.h"
+#include "core/NoCoreDumps.h"
 #include "data/ProgramState.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char **argv)
 {
+    KeepSecretsOutOfDumps();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumbrix"));
     // The installed menu entry and icon, so the desktop shows the program's

@@ -18,7 +18,7 @@ const QString journalSuffix = QStringLiteral("-journal");
 
 // Each file is keyed with the password and its own salt: a backup taken
 // before a password change still opens with the password of its day.
-QString keyOf(const QString &path, const QString &password)
+SecretText keyOf(const QString &path, const QString &password)
 {
     return BookKey(password, BookSalt(path));
 }

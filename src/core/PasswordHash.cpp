@@ -1,5 +1,7 @@
 #include "core/PasswordHash.h"
 
+#include "core/SecretText.h"
+
 #include <sodium.h>
 #include <stdexcept>
 
@@ -17,9 +19,11 @@ void initialiseSodium()
 QString HashPassword(const QString &password)
 {
     initialiseSodium();
-    const QByteArray secret = password.toUtf8();
+    const SecretText secret = SecretText::Utf8(password);
+    if (secret.isEmpty() && !password.isEmpty())
+        throw std::runtime_error("out of memory while hashing a password");
     char hashed[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(hashed, secret.constData(), static_cast<unsigned long long>(secret.size()),
+    if (crypto_pwhash_str(hashed, secret.data(), static_cast<unsigned long long>(secret.size()),
                           crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(hashed);
@@ -31,23 +35,25 @@ bool VerifyPassword(const QVariant &stored, const QString &typed)
         return false;
     initialiseSodium();
     const QByteArray hashed = stored.toString().toLatin1();
-    const QByteArray secret = typed.toUtf8();
-    if (hashed.isEmpty())
+    const SecretText secret = SecretText::Utf8(typed);
+    if (hashed.isEmpty() || (secret.isEmpty() && !typed.isEmpty()))
         return false;
-    return crypto_pwhash_str_verify(hashed.constData(), secret.constData(),
+    return crypto_pwhash_str_verify(hashed.constData(), secret.data(),
                                     static_cast<unsigned long long>(secret.size())) == 0;
 }
 
-QByteArray DeriveKey(const QString &password, const QByteArray &salt)
+SecretText DeriveKey(const QString &password, const QByteArray &salt)
 {
     static_assert(KeySaltBytes == crypto_pwhash_SALTBYTES);
     initialiseSodium();
     if (salt.size() != KeySaltBytes)
         return {};
-    const QByteArray secret = password.toUtf8();
-    QByteArray key(KeyBytes, Qt::Uninitialized);
+    const SecretText secret = SecretText::Utf8(password);
+    SecretText key = SecretText::OfSize(KeyBytes);
+    if (key.isEmpty() || (secret.isEmpty() && !password.isEmpty()))
+        return {};
     if (crypto_pwhash(reinterpret_cast<unsigned char *>(key.data()), static_cast<unsigned long long>(key.size()),
-                      secret.constData(), static_cast<unsigned long long>(secret.size()),
+                      secret.data(), static_cast<unsigned long long>(secret.size()),
                       reinterpret_cast<const unsigned char *>(salt.constData()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                       crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13)
         != 0)

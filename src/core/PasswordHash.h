@@ -2,6 +2,8 @@
 // Book passwords are kept as salted hashes (libsodium's argon2id strings), and
 // a book's key is derived from its password the same way.
 
+#include "core/SecretText.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -19,9 +21,9 @@ inline constexpr int KeySaltBytes = 16;
 inline constexpr int KeyBytes = 32;
 
 // The key a password gives with SALT (KeySaltBytes long): argon2id at the
-// hash's own limits, so guessing a book's password from its file costs as
+// hash's own limits, in locked memory, so guessing a book's password from its file costs as
 // much as guessing it from the stored hash. Empty when memory runs out.
-QByteArray DeriveKey(const QString &password, const QByteArray &salt);
+SecretText DeriveKey(const QString &password, const QByteArray &salt);
 
 // COUNT bytes from the system's random source.
 QByteArray RandomBytes(int count);

@@ -68,7 +68,8 @@ bool sameValues(const QSettings &settings, const QMap<QString, QVariant> &values
 // QSettings writes through QSaveFile, whose commit overlooks a write the
 // disk refused and would leave a cut file with a good status, so the copy is
 // read back before it replaces anything.
-bool writeSetting(const QString &key, const QVariant &value, QString &error)
+// Without VALUE the key is taken out of the file.
+bool writeSetting(const QString &key, const std::optional<QVariant> &value, QString &error)
 {
     const QString file = store().fileName();
     const QFileInfo before(file);
@@ -84,7 +85,10 @@ bool writeSetting(const QString &key, const QVariant &value, QString &error)
         for (const QString &name : current.allKeys())
             values.insert(name, current.value(name));
     }
-    values.insert(section + key, value);
+    if (value)
+        values.insert(section + key, *value);
+    else
+        values.remove(section + key);
 
     // Created for the owner only; QSettings keeps a file's permissions.
     QTemporaryFile copy(TemporaryNameTemplate(file));
@@ -169,6 +173,14 @@ bool TrySaveSetting(const QString &key, const QVariant &value)
 {
     QString ignored;
     return writeSetting(key, value, ignored);
+}
+
+bool TryRemoveSetting(const QString &key)
+{
+    if (!store().contains(section + key))
+        return true;
+    QString ignored;
+    return writeSetting(key, std::nullopt, ignored);
 }
 
 bool IsValidPeriod(const QString &mode, const QString &parameter1, const QString &parameter2)

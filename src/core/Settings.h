@@ -21,6 +21,9 @@ bool SaveSetting(const QString &key, const QVariant &value);
 // The same without a report, for a value the program works out again when
 // it is missing.
 bool TrySaveSetting(const QString &key, const QVariant &value);
+// Takes KEY out of the settings file (nothing is written when it is not
+// there); false when the write failed, without a report.
+bool TryRemoveSetting(const QString &key);
 // The keys stored under GROUP (itself a key with "/" parts), in order.
 QStringList SettingKeysUnder(const QString &group);
 

@@ -7,6 +7,7 @@
 #include "data/RekeyedCopy.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <sqlcipher/sqlite3.h>
 
 namespace {
@@ -16,10 +17,25 @@ namespace {
 const qint64 pageSize = 1024;
 const QByteArray plainHeader("SQLite format 3\0", 16);
 
+// Why the file at PATH cannot be read at all; empty when it can. Without
+// this a missing file or a folder would only show as a salt that could not
+// be read, and so as a key that could not be made.
+QString unreadable(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("檔案不存在。");
+    if (!info.isFile())
+        return QStringLiteral("這不是一個檔案（可能是資料夾），無法當作帳本開啟。");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("無法讀取這個檔案：") + file.errorString();
+    return {};
+}
+
 bool mayBeABook(const QString &path)
 {
     QFile file(path);
-    // A file that cannot be read is left to the store, which says why.
     if (!file.open(QIODevice::ReadOnly))
         return true;
     const qint64 size = file.size();
@@ -30,7 +46,7 @@ std::unique_ptr<Connection> openWithFormerKey(const QString &path)
 {
     for (const QString &key : FormerBookKeys()) {
         StoreError ignored;
-        if (auto connection = Connection::Open(path, key, &ignored))
+        if (auto connection = Connection::Open(path, SecretText::Utf8(key), &ignored))
             return connection;
     }
     return nullptr;
@@ -57,16 +73,24 @@ bool storedHashMatches(Connection &book, const QString &password)
 
 bool takeOver(UnlockedBook &book, const QString &path, const QString &password)
 {
-    const QString key = NewBookKey(password);
-    if (!RekeyedCopy::Replace(std::move(book.connection), path, key, &book.error))
+    auto copy = RekeyedCopy::Write(*book.connection, path, NewBookKey(password), &book.error);
+    book.connection.reset();
+    if (!copy || !copy->TakePlace(&book.error))
         return false;
-    book.key = key;
-    book.connection = Connection::Open(path, key, &book.error);
-    return book.connection != nullptr;
+    book.key = copy->TakeKey();
+    book.connection = Connection::Open(path, book.key, &book.error);
+    if (!book.connection)
+        return false;
+    ForgetFormerKeyUnlessNeeded();
+    return true;
 }
 
-BookAccess unlock(UnlockedBook &book, const QString &path, const QString &password)
+BookAccess unlock(UnlockedBook &book, const QString &path, const QString &password, const KeepFormerBook &keep)
 {
+    if (const QString why = unreadable(path); !why.isEmpty()) {
+        book.error = {SQLITE_CANTOPEN, why};
+        return BookAccess::Failed;
+    }
     if (!mayBeABook(path))
         return BookAccess::NotABook;
     book.key = BookKey(password, BookSalt(path));
@@ -91,9 +115,15 @@ BookAccess unlock(UnlockedBook &book, const QString &path, const QString &passwo
     default:
         break;
     }
-    // The former key is no secret: only the stored hash vouches for the password.
+    if (former && !keep)
+        return BookAccess::FormerKey;
+    // The former key is no secret: only the stored hash vouches for the
+    // password. Anyone could have written that hash, so the file is kept as it
+    // is before anything in it changes.
     if (former && !storedHashMatches(*book.connection, password))
         return BookAccess::WrongPassword;
+    if (former && !keep(path, &book.error))
+        return BookAccess::Failed;
     switch (MigrateBook(*book.connection, &book.error)) {
     case MigrationResult::TooNew:
         return BookAccess::TooNew;
@@ -109,13 +139,13 @@ BookAccess unlock(UnlockedBook &book, const QString &path, const QString &passwo
 
 } // namespace
 
-UnlockedBook UnlockBook(const QString &path, const QString &password)
+UnlockedBook UnlockBook(const QString &path, const QString &password, const KeepFormerBook &keep)
 {
     UnlockedBook book;
-    book.access = unlock(book, path, password);
+    book.access = unlock(book, path, password, keep);
     if (book.access != BookAccess::Opened) {
         book.connection.reset();
-        book.key.clear();
+        book.key = SecretText();
     }
     return book;
 }
@@ -127,6 +157,9 @@ QString BookAccessMessage(BookAccess access, const QString &path)
         return path + QStringLiteral(" 不是 Lumbrix 帳本，或檔案已經損壞，無法開啟！");
     case BookAccess::TooNew:
         return path + QStringLiteral(" 是較新版本的 Lumbrix 所建立的帳本，這個版本無法開啟它；檔案沒有任何變更。");
+    case BookAccess::FormerKey:
+        return path + QStringLiteral(" 仍以舊版的公開金鑰加密，這個工具不會更動它。請先以 Lumbrix 程式登入這個帳本一次，"
+                                     "程式會先保留原檔的備份，再改以您的密碼加密；之後就能使用這個工具。");
     default:
         return {};
     }

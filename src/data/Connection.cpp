@@ -1,5 +1,6 @@
 #include "data/Connection.h"
 
+#include "core/SecretText.h"
 #include "data/ListTotals.h"
 #include "data/RecordSet.h"
 #include "data/RowCursor.h"
@@ -107,7 +108,7 @@ Connection::~Connection()
     sqlite3_close(db_);
 }
 
-std::unique_ptr<Connection> Connection::openWith(const QString &path, const QString &key, int flags,
+std::unique_ptr<Connection> Connection::openWith(const QString &path, const SecretText &key, int flags,
                                                  StoreError *error)
 {
     sqlite3 *db = nullptr;
@@ -120,15 +121,14 @@ std::unique_ptr<Connection> Connection::openWith(const QString &path, const QStr
         return nullptr;
     }
     std::unique_ptr<Connection> connection(new Connection(db));
-    const QByteArray secret = key.toUtf8();
-    if (sqlite3_key(db, secret.constData(), secret.size()) != SQLITE_OK || !RegisterListTotals(db)) {
+    if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK || !RegisterListTotals(db)) {
         *error = connection->lastError();
         return nullptr;
     }
     return connection;
 }
 
-std::unique_ptr<Connection> Connection::openProved(const QString &path, const QString &key, int flags,
+std::unique_ptr<Connection> Connection::openProved(const QString &path, const SecretText &key, int flags,
                                                    StoreError *error)
 {
     auto connection = openWith(path, key, flags, error);
@@ -140,17 +140,17 @@ std::unique_ptr<Connection> Connection::openProved(const QString &path, const QS
     return connection;
 }
 
-std::unique_ptr<Connection> Connection::Open(const QString &path, const QString &key, StoreError *error)
+std::unique_ptr<Connection> Connection::Open(const QString &path, const SecretText &key, StoreError *error)
 {
     return openProved(path, key, SQLITE_OPEN_READWRITE, error);
 }
 
-std::unique_ptr<Connection> Connection::OpenReadOnly(const QString &path, const QString &key, StoreError *error)
+std::unique_ptr<Connection> Connection::OpenReadOnly(const QString &path, const SecretText &key, StoreError *error)
 {
     return openProved(path, key, SQLITE_OPEN_READONLY, error);
 }
 
-std::unique_ptr<Connection> Connection::Create(const QString &path, const QString &key, StoreError *error)
+std::unique_ptr<Connection> Connection::Create(const QString &path, const SecretText &key, StoreError *error)
 {
     return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error);
 }
@@ -169,6 +169,28 @@ void Connection::sizePageCache(const QString &path)
 StoreError Connection::lastError() const
 {
     return {sqlite3_errcode(db_), QString::fromUtf8(sqlite3_errmsg(db_))};
+}
+
+bool Connection::AttachKeyed(const QString &path, const QString &name, const SecretText &key, StoreError *error)
+{
+    Statement attach;
+    attach.handle = prepare(QStringLiteral("ATTACH DATABASE ? AS ? KEY ?"), error);
+    if (!attach.handle)
+        return false;
+    const QByteArray file = path.toUtf8();
+    const QByteArray schema = name.toUtf8();
+    finishCursors();
+    ++changes_;
+    if (sqlite3_bind_text(attach.handle, 1, file.constData(), static_cast<int>(file.size()), SQLITE_STATIC)
+            != SQLITE_OK
+        || sqlite3_bind_text(attach.handle, 2, schema.constData(), static_cast<int>(schema.size()), SQLITE_STATIC)
+            != SQLITE_OK
+        || sqlite3_bind_blob(attach.handle, 3, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) != SQLITE_OK
+        || sqlite3_step(attach.handle) != SQLITE_DONE) {
+        *error = lastError();
+        return false;
+    }
+    return true;
 }
 
 bool Connection::Execute(const QString &sql, StoreError *error)

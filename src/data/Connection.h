@@ -14,6 +14,7 @@ struct sqlite3;
 struct sqlite3_stmt;
 class RecordSet;
 class RowCursor;
+class SecretText;
 
 // What the store said when it refused something.
 struct StoreError {
@@ -31,19 +32,23 @@ public:
     // Opens an existing file with the key and proves the key with a read: a
     // wrong key, a damaged file or a plain SQLite file is refused here rather
     // than looking like an empty book later.
-    static std::unique_ptr<Connection> Open(const QString &path, const QString &key, StoreError *error);
+    static std::unique_ptr<Connection> Open(const QString &path, const SecretText &key, StoreError *error);
 
     // The same, without ever writing to the file (a backup is only read).
-    static std::unique_ptr<Connection> OpenReadOnly(const QString &path, const QString &key, StoreError *error);
+    static std::unique_ptr<Connection> OpenReadOnly(const QString &path, const SecretText &key, StoreError *error);
 
     // Creates a new keyed file (the template maker's job).
-    static std::unique_ptr<Connection> Create(const QString &path, const QString &key, StoreError *error);
+    static std::unique_ptr<Connection> Create(const QString &path, const SecretText &key, StoreError *error);
 
     // Tells this connection from any other opened in this run.
     quint64 Serial() const { return serial_; }
     // Grows with every statement that may change the book: what was read
     // before is known to still hold while it stays the same.
     quint64 ChangeCount() const { return changes_; }
+
+    // Attaches the file at PATH as NAME, locked with KEY. The key is bound to
+    // the statement from where it is kept, never written into its text.
+    bool AttachKeyed(const QString &path, const QString &name, const SecretText &key, StoreError *error);
 
     bool Execute(const QString &sql, StoreError *error);
     // Runs a script of several statements (the template maker's job).
@@ -66,9 +71,9 @@ public:
 private:
     friend class RowCursor;
     explicit Connection(sqlite3 *db);
-    static std::unique_ptr<Connection> openWith(const QString &path, const QString &key, int flags,
+    static std::unique_ptr<Connection> openWith(const QString &path, const SecretText &key, int flags,
                                                 StoreError *error);
-    static std::unique_ptr<Connection> openProved(const QString &path, const QString &key, int flags,
+    static std::unique_ptr<Connection> openProved(const QString &path, const SecretText &key, int flags,
                                                   StoreError *error);
     StoreError lastError() const;
     sqlite3_stmt *prepare(const QString &sql, StoreError *error);

@@ -1,15 +1,17 @@
 #include "data/ConsoleBook.h"
 
 #include "core/BookPassword.h"
+#include "core/SecretText.h"
 #include "data/BookUnlock.h"
 #include "data/ProgramState.h"
 
-bool OpenBookForConsole(const QString &path, QString *reason)
+bool OpenBookForConsole(const QString &path, int passwordFd, QString *reason)
 {
-    const std::optional<QString> password = ReadBookPassword(reason);
+    std::optional<QString> password = ReadBookPassword(passwordFd, reason);
     if (!password)
         return false;
     UnlockedBook book = UnlockBook(path, *password);
+    WipeText(*password);
     switch (book.access) {
     case BookAccess::Opened:
         gConn = std::move(book.connection);

@@ -16,14 +16,31 @@
 
 namespace {
 
-QString literal(QString text)
-{
-    return QLatin1Char('\'') + text.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-}
+const QString diskFull = QStringLiteral("磁碟空間不足，無法寫完以新金鑰加密的帳本副本。");
 
 StoreError systemError(const QString &path)
 {
+    if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG)
+        return {errno, diskFull};
     return {errno, path + QStringLiteral("：") + QString::fromLocal8Bit(std::strerror(errno))};
+}
+
+// The store says so in English and only of "the database"; a write that
+// failed is most likely a full disk. sqlcipher_export passes on the failure
+// of the statement inside it as a plain error with that statement's text,
+// so the text is compared too.
+bool isStoreError(const StoreError &error, int code)
+{
+    return error.number == code || error.description == QString::fromUtf8(sqlite3_errstr(code));
+}
+
+bool storeWriteFailed(bool done, StoreError *error)
+{
+    if (!done && isStoreError(*error, SQLITE_FULL))
+        error->description = diskFull;
+    else if (!done && isStoreError(*error, SQLITE_IOERR))
+        error->description = QStringLiteral("讀寫磁碟時發生錯誤（磁碟空間可能不足），無法寫完以新金鑰加密的帳本副本。");
+    return !done;
 }
 
 // Waits until what was written to PATH (a file or a folder) is on the disk.
@@ -42,7 +59,7 @@ bool flushToDisk(const QString &path, int flags, StoreError *error)
 
 } // namespace
 
-std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString &target, const QString &key,
+std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString &target, SecretText key,
                                                 StoreError *error)
 {
     if (key.isEmpty()) {
@@ -58,19 +75,18 @@ std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString 
         *error = {0, target + QStringLiteral("：") + reserved.errorString()};
         return nullptr;
     }
-    std::unique_ptr<RekeyedCopy> copy(new RekeyedCopy(reserved.fileName(), place.absoluteFilePath(), key));
+    std::unique_ptr<RekeyedCopy> copy(new RekeyedCopy(reserved.fileName(), place.absoluteFilePath(), std::move(key)));
     reserved.close();
 
     RecordSet version;
-    if (!book.Query(QStringLiteral("PRAGMA user_version"), version, error))
+    if (!book.Query(QStringLiteral("PRAGMA user_version"), version, error)
+        || storeWriteFailed(book.AttachKeyed(copy->path_, QStringLiteral("rekeyed"), copy->key_, error), error))
         return nullptr;
     // sqlcipher_export copies tables, rows and sequences but not the version.
-    const QString script = QStringLiteral("ATTACH DATABASE %1 AS rekeyed KEY %2;\n"
-                                          "SELECT sqlcipher_export('rekeyed');\n"
-                                          "PRAGMA rekeyed.user_version = %3;\n")
-                               .arg(literal(copy->path_), literal(key))
+    const QString script = QStringLiteral("SELECT sqlcipher_export('rekeyed');\n"
+                                          "PRAGMA rekeyed.user_version = %1;\n")
                                .arg(version.Row(0).front().Value.toLongLong());
-    const bool written = book.ExecuteScript(script, error);
+    const bool written = !storeWriteFailed(book.ExecuteScript(script, error), error);
     StoreError detachError;
     const bool detached = book.ExecuteScript(QStringLiteral("DETACH DATABASE rekeyed;"), &detachError);
     if (!written)
@@ -82,10 +98,10 @@ std::unique_ptr<RekeyedCopy> RekeyedCopy::Write(Connection &book, const QString 
     return copy;
 }
 
-bool RekeyedCopy::Replace(std::unique_ptr<Connection> book, const QString &target, const QString &key,
+bool RekeyedCopy::Replace(std::unique_ptr<Connection> book, const QString &target, SecretText key,
                           StoreError *error)
 {
-    auto copy = Write(*book, target, key, error);
+    auto copy = Write(*book, target, std::move(key), error);
     book.reset();
     return copy && copy->TakePlace(error);
 }
@@ -99,6 +115,11 @@ RekeyedCopy::~RekeyedCopy()
 std::unique_ptr<Connection> RekeyedCopy::Open(StoreError *error) const
 {
     return Connection::Open(path_, key_, error);
+}
+
+SecretText RekeyedCopy::TakeKey()
+{
+    return std::move(key_);
 }
 
 bool RekeyedCopy::TakePlace(StoreError *error)

@@ -1,25 +1,27 @@
 #include "data/SessionKey.h"
 
+#include <utility>
+
 namespace {
 
 QString bookPath;
-QString bookKey;
+SecretText bookKey;
 
 } // namespace
 
-void RememberBookKey(const QString &path, const QString &key)
+void RememberBookKey(const QString &path, SecretText key)
 {
     bookPath = path;
-    bookKey = key;
+    bookKey = std::move(key);
 }
 
-QString RememberedBookKey(const QString &path)
+const SecretText *RememberedBookKey(const QString &path)
 {
-    return path == bookPath ? bookKey : QString();
+    return path == bookPath && !bookKey.isEmpty() ? &bookKey : nullptr;
 }
 
 void ForgetBookKey()
 {
-    bookKey.clear();
+    bookKey = SecretText();
     bookPath.clear();
 }

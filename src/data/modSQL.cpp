@@ -126,13 +126,13 @@ bool CreateConnection()
     gConn.reset();
     if (!bookFileExists(path))
         return false;
-    const QString key = RememberedBookKey(path);
-    if (key.isEmpty()) {
+    const SecretText *key = RememberedBookKey(path);
+    if (!key) {
         reportUnopened(path, {0, QStringLiteral("尚未以密碼登入這個帳本")});
         return false;
     }
     StoreError error;
-    auto book = Connection::Open(path, key, &error);
+    auto book = Connection::Open(path, *key, &error);
     if (!book) {
         reportUnopened(path, error);
         return false;
@@ -152,18 +152,18 @@ bool CreateConnection()
     return false;
 }
 
-BookAccess OpenBookWithPassword(const QString &password)
+BookAccess OpenBookWithPassword(const QString &password, const KeepFormerBook &keep)
 {
     const QString path = BookPath();
     gConn.reset();
     if (!bookFileExists(path))
         return BookAccess::Failed;
-    UnlockedBook book = UnlockBook(path, password);
+    UnlockedBook book = UnlockBook(path, password, keep);
     if (book.access == BookAccess::Failed)
         reportUnopened(path, book.error);
     if (book.access != BookAccess::Opened)
         return book.access;
-    RememberBookKey(path, book.key);
+    RememberBookKey(path, std::move(book.key));
     gConn = std::move(book.connection);
     return BookAccess::Opened;
 }
@@ -177,26 +177,32 @@ bool RekeyBook(const QString &password, const QString &change)
         return false;
     }
     StoreError error;
-    const QString key = NewBookKey(password);
-    auto copy = RekeyedCopy::Write(*gConn, path, key, &error);
+    // Nothing of the book changes until the copy takes its place: every
+    // failure says so, and names the file.
+    const auto report = [&] {
+        ShowError(procedure, moduleName, QString::number(error.number),
+                  error.description + QStringLiteral("\r\n帳本檔「") + path
+                      + QStringLiteral("」保持原狀，沒有任何變更，仍以原來的密碼開啟。"));
+    };
+    auto copy = RekeyedCopy::Write(*gConn, path, NewBookKey(password), &error);
     if (!copy) {
-        ShowError(procedure, moduleName, QString::number(error.number), error.description);
+        report();
         return false;
     }
     std::unique_ptr<Connection> book = std::move(gConn);
     gConn = copy->Open(&error);
     const bool changed = gConn && (change.isEmpty() || DoSQL(change));
     if (!gConn)
-        ShowError(procedure, moduleName, QString::number(error.number), error.description);
+        report();
     gConn.reset();
     if (!changed || !copy->TakePlace(&error)) {
         if (changed)
-            ShowError(procedure, moduleName, QString::number(error.number), error.description);
+            report();
         gConn = std::move(book);
         return false;
     }
     book.reset();
-    RememberBookKey(path, key);
+    RememberBookKey(path, copy->TakeKey());
     return CreateConnection();
 }
 

@@ -30,8 +30,10 @@ void CloseConnection();
 // Opens gConn on the book named by gDBName with the password the user typed
 // and remembers its key for this run (see BookUnlock.h). A missing file and a
 // refusal of the store are reported from "CreateConnection()"; what the
-// other outcomes mean to the user is the caller's to say.
-BookAccess OpenBookWithPassword(const QString &password);
+// other outcomes mean to the user is the caller's to say. KEEP is how a book
+// of the former kind is kept before it is taken over; without it such a
+// book is refused (see UnlockBook).
+BookAccess OpenBookWithPassword(const QString &password, const KeepFormerBook &keep = {});
 
 // Re-keys the book open on gConn to PASSWORD under a fresh salt. A copy is
 // written beside the book, CHANGE (a statement, may be empty) runs on that

@@ -1,3 +1,4 @@
+#include "FileSizeLimit.h"
 #include "LumbrixTest.h"
 #include "ModalDriver.h"
 
@@ -220,4 +221,34 @@ TEST_F(ChangePasswordTest, AFileThatIsNoBookIsReportedAndTheLoginReturns)
     EXPECT_EQ(messages.shown[0].title, QStringLiteral("使用者變更密碼失敗"));
     EXPECT_EQ(gConn, nullptr);
     EXPECT_EQ(QFileInfo(Folder() + QStringLiteral("/Home.mdb")).size(), 0);
+}
+
+// A disk that fills while the re-keyed copy is written: the user reads, in
+// the program's words, that the disk is full and which book file was kept
+// as it was, and the old password still opens it.
+TEST_F(ChangePasswordTest, AFullDiskSaysSoAndNamesTheUnchangedBook)
+{
+    MakeAndOpenBook(QStringLiteral("Home"));
+    const QString path = Folder() + QStringLiteral("/Home.mdb");
+    ASSERT_GT(QFileInfo(path).size(), 8192);
+    gUserName = QStringLiteral("administrator");
+    frmChangePwd window;
+    window.show();
+    Type(&window, "txtOldPassword", InitialPassword);
+    Type(&window, "txtNewPassword", QStringLiteral("a"));
+    Type(&window, "txtConfirmNew", QStringLiteral("a"));
+    {
+        const FileSizeLimit full(8192);
+        Click(&window, "cmdOK");
+    }
+
+    ASSERT_EQ(messages.shown.size(), 2u) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    const QString said = messages.shown[0].text;
+    EXPECT_TRUE(said.contains(QStringLiteral("磁碟空間"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("帳本檔「") + path + QStringLiteral("」保持原狀"))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("disk"), Qt::CaseInsensitive)) << said.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    CloseConnection();
+    EXPECT_EQ(UnlockBook(path, InitialPassword).access, BookAccess::Opened);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Home.mdb")});
 }

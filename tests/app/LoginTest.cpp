@@ -3,6 +3,7 @@
 
 #include "core/PasswordHash.h"
 #include "app/login/frmLogin.h"
+#include "backup/BookBackup.h"
 #include "data/BookMigration.h"
 #include "data/Connection.h"
 #include "data/ProgramState.h"
@@ -114,6 +115,7 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
         EXPECT_EQ(gDBName, QStringLiteral("Home"));
         EXPECT_EQ(attempt.stayedOpen, !c.accepted);
         EXPECT_EQ(gConn, nullptr) << "the login leaves no connection open";
+        EXPECT_TRUE(attempt.passwordLeft.isEmpty()) << "the typed password does not stay in the box";
         if (c.accepted) {
             EXPECT_TRUE(messages.shown.empty());
         } else {
@@ -121,7 +123,6 @@ TEST_F(LoginTest, OnlyTheExactPasswordLogsIn)
             EXPECT_EQ(messages.shown[0].text, QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"));
             EXPECT_EQ(messages.shown[0].title, QStringLiteral("登入失敗"));
             EXPECT_EQ(messages.shown[0].icon, MsgIcon::Critical);
-            EXPECT_TRUE(attempt.passwordLeft.isEmpty());
         }
     }
 }
@@ -286,4 +287,19 @@ TEST_F(LoginTest, EnterLogsInAfterReturningFromAnotherWindow)
         EXPECT_TRUE(gLoginOK);
         EXPECT_TRUE(messages.shown.empty());
     }
+}
+
+// The login takes a book of the former kind over, and first keeps its file
+// as it was, so that whoever wrote the hash in it, the owner's data stays.
+TEST_F(LoginTest, AFormerBookIsKeptBeforeTheLoginTakesItOver)
+{
+    MakeFormerBook(QStringLiteral("Old"), QStringLiteral("Lumbrix-book-key-2005"));
+    const QString path = Folder() + QStringLiteral("/Old.mdb");
+    const QByteArray before = Bytes(path);
+    TryLogin(QStringLiteral("Old"), InitialPassword);
+    EXPECT_TRUE(gLoginOK) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+    const QStringList kept = QDir(BackupFolder()).entryList({QStringLiteral("Old-*-former-key.mdb")}, QDir::Files);
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(Bytes(BackupFolder() + QLatin1Char('/') + kept[0]), before);
+    EXPECT_NE(Bytes(path).left(16), before.left(16)) << "taken over under a fresh salt";
 }

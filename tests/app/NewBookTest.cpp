@@ -121,7 +121,7 @@ TEST_F(NewBookTest, EveryNewBookHasASaltOfItsOwn)
         UnlockedBook former = UnlockBook(Template(), InitialPassword);
         ASSERT_EQ(former.access, BookAccess::Opened);
         StoreError error;
-        auto copy = RekeyedCopy::Write(*former.connection, Template(), QStringLiteral("Lumbrix-book-key-2005"), &error);
+        auto copy = RekeyedCopy::Write(*former.connection, Template(), SecretText::Utf8(QStringLiteral("Lumbrix-book-key-2005")), &error);
         ASSERT_TRUE(copy);
         former.connection.reset();
         ASSERT_TRUE(copy->TakePlace(&error));

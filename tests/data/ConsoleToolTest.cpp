@@ -3,6 +3,7 @@
 #include "core/PasswordHash.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <unistd.h>
@@ -21,7 +22,12 @@ class ConsoleToolTest : public LumbrixTest
 {
 protected:
     // Runs the tool without a terminal to ask on; PASSWORD goes into
-    // LUMBRIX_PASSWORD unless it is null.
+    // LUMBRIX_PASSWORD unless it is null. The tool opens BOOK, after the
+    // options in LEADING, and reads INPUT on its standard input.
+    QString book = QStringLiteral("Home.mdb");
+    QStringList leading;
+    QByteArray input;
+
     ToolRun run(const QString &statement, const QString &password = InitialPassword)
     {
         QProcess tool;
@@ -34,7 +40,9 @@ protected:
         // A session of its own has no controlling terminal, whoever runs the tests.
         tool.setChildProcessModifier([] { ::setsid(); });
         tool.start(QCoreApplication::applicationDirPath() + QStringLiteral("/lumbrix-sql"),
-                   {Folder() + QStringLiteral("/Home.mdb"), statement});
+                   leading + QStringList{Folder() + QLatin1Char('/') + book, statement});
+        tool.write(input);
+        tool.closeWriteChannel();
         EXPECT_TRUE(tool.waitForFinished(60000));
         return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()),
                 QString::fromUtf8(tool.readAllStandardError())};
@@ -103,4 +111,57 @@ TEST_F(ConsoleToolTest, OpensTheBookOnlyWithItsPassword)
     EXPECT_EQ(empty.status, 1);
     EXPECT_TRUE(empty.out.isEmpty());
     EXPECT_TRUE(empty.err.contains(QStringLiteral("不是 Lumbrix 帳本"))) << empty.err.toStdString();
+}
+
+// The standard way to hand a password to a program: a descriptor it reads
+// one line from. It wins over the variable, and a descriptor that is no
+// number is a wrong call.
+TEST_F(ConsoleToolTest, ReadsThePasswordFromTheDescriptorGiven)
+{
+    MakeBook(QStringLiteral("Home"));
+    const struct {
+        const char *what;
+        QStringList leading;
+        QByteArray input;
+        int status;
+        const char *says;
+    } cases[] = {
+        {"a line on standard input", {QStringLiteral("--password-fd"), QStringLiteral("0")}, "lumbrix\nmore\n", 0, ""},
+        {"the last line without its end", {QStringLiteral("--password-fd"), QStringLiteral("0")}, "lumbrix", 0, ""},
+        {"a wrong one over the right variable", {QStringLiteral("--password-fd"), QStringLiteral("0")}, "x\n", 1,
+         "密碼錯誤"},
+        {"a descriptor that is not open", {QStringLiteral("--password-fd"), QStringLiteral("57")}, "", 1, "檔案描述元 57"},
+        {"no number", {QStringLiteral("--password-fd"), QStringLiteral("zero")}, "", 2, "usage"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        leading = c.leading;
+        input = c.input;
+        const ToolRun tool = run(QStringLiteral("SELECT count(*) AS n FROM Cata WHERE 0"));
+        EXPECT_EQ(tool.status, c.status) << tool.err.toStdString();
+        EXPECT_EQ(tool.out, c.status == 0 ? QStringLiteral("n\n0\n") : QString());
+        EXPECT_TRUE(tool.err.contains(QString::fromUtf8(c.says))) << tool.err.toStdString();
+    }
+}
+
+// A missing book or a folder named like one says so, not that memory ran out.
+TEST_F(ConsoleToolTest, SaysWhenTheBookIsMissingOrNoFile)
+{
+    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("Folder.mdb")));
+    const struct {
+        const char *book;
+        const char *says;
+    } cases[] = {
+        {"Missing.mdb", "檔案不存在"},
+        {"Folder.mdb", "不是一個檔案"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.book);
+        book = QString::fromLatin1(c.book);
+        const ToolRun tool = run(QStringLiteral("SELECT 1 AS n"));
+        EXPECT_EQ(tool.status, 1);
+        EXPECT_TRUE(tool.err.contains(QString::fromUtf8(c.says))) << tool.err.toStdString();
+        EXPECT_TRUE(tool.err.contains(book)) << tool.err.toStdString();
+        EXPECT_FALSE(tool.err.contains(QStringLiteral("記憶體不足"))) << tool.err.toStdString();
+    }
 }

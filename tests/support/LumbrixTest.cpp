@@ -3,7 +3,9 @@
 #include "core/EndProgram.h"
 #include "core/ProgramFolder.h"
 #include "data/Clock.h"
+#include "data/Connection.h"
 #include "data/ProgramState.h"
+#include "data/RekeyedCopy.h"
 #include "data/modSQL.h"
 
 #include <QFile>
@@ -67,4 +69,18 @@ void LumbrixTest::MakeAndOpenBook(const QString &name)
 {
     MakeBook(name);
     ASSERT_TRUE(OpenBook(name)) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+void LumbrixTest::MakeFormerBook(const QString &name, const QString &key)
+{
+    MakeAndOpenBook(name);
+    StoreError error;
+    ASSERT_TRUE(DoSQL(QStringLiteral("INSERT INTO Expense (AccountID, [Date], Amount, Description, Type, Paid) "
+                                     "VALUES (1, '2005/1/7', 12.5, '午餐', 0, True)")));
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("PRAGMA user_version = 0"), &error));
+    auto copy = RekeyedCopy::Write(*gConn, BookPath(), SecretText::Utf8(key), &error);
+    ASSERT_TRUE(copy) << error.description.toStdString();
+    CloseConnection();
+    ASSERT_TRUE(copy->TakePlace(&error)) << error.description.toStdString();
+    ResetProgramState();
 }

@@ -38,6 +38,9 @@ protected:
     bool OpenBook(const QString &name, const QString &password = InitialPassword);
     // MakeBook then OpenBook.
     void MakeAndOpenBook(const QString &name = QStringLiteral("Home"));
+    // A book as the program used to leave it: locked with KEY itself, at
+    // version 0, holding one expense; its password is the initial one.
+    void MakeFormerBook(const QString &name, const QString &key);
 
     MessageRecorder messages;
 

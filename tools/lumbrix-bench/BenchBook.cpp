@@ -64,7 +64,7 @@ bool MakeBenchBook(const QString &path, int scale)
     return true;
 }
 
-QString BenchBookKey(const QString &path)
+SecretText BenchBookKey(const QString &path)
 {
     return BookKey(InitialPassword, BookSalt(path));
 }

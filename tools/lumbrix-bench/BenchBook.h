@@ -2,11 +2,13 @@
 // The generated books the benchmark runs on, and the one place that knows
 // how the program is told to open them.
 
+#include "core/SecretText.h"
+
 #include <QString>
 
 // The key the book at PATH opens with: the initial password's, with the
 // book's own salt, as for any new book.
-QString BenchBookKey(const QString &path);
+SecretText BenchBookKey(const QString &path);
 
 // Makes PATH afresh: the template schema and the initial password, then
 // SCALE x (100,000 expenses, a third on 5 cards, and 20,000 revenues) over

@@ -6,12 +6,11 @@
 
 namespace {
 
-sqlite3 *openKeyed(const QString &path, const QString &key)
+sqlite3 *openKeyed(const QString &path, const SecretText &key)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    const QByteArray secret = key.toUtf8();
-    sqlite3_key(db, secret.constData(), static_cast<int>(secret.size()));
+    sqlite3_key(db, key.data(), static_cast<int>(key.size()));
     return db;
 }
 
@@ -40,7 +39,7 @@ qint64 step(sqlite3 *db, const QByteArray &sql)
 
 } // namespace
 
-RawStore::RawStore(const QString &path, const QString &key) : db_(openKeyed(path, key))
+RawStore::RawStore(const QString &path, const SecretText &key) : db_(openKeyed(path, key))
 {
     const qint64 cacheKiB = std::min<qint64>(QFileInfo(path).size() / 1024 + 1024, 64 * 1024);
     step(db_, QByteArray("PRAGMA cache_size = -") + QByteArray::number(cacheKiB));
@@ -59,7 +58,7 @@ qint64 RawStore::Run(const QStringList &statements)
     return rows;
 }
 
-void RawLogin(const QString &path, const QString &key)
+void RawLogin(const QString &path, const SecretText &key)
 {
     sqlite3 *db = openKeyed(path, key);
     step(db, "SELECT pwd FROM sys_User WHERE user_name = 'administrator'");

@@ -2,6 +2,8 @@
 // The raw lower bound: the same displayed results computed with direct
 // sqlite3 calls, the best query shape we know and the book's own indexes.
 
+#include "core/SecretText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,7 @@ struct sqlite3;
 class RawStore
 {
 public:
-    RawStore(const QString &path, const QString &key);
+    RawStore(const QString &path, const SecretText &key);
     ~RawStore();
     RawStore(const RawStore &) = delete;
     RawStore &operator=(const RawStore &) = delete;
@@ -24,4 +26,4 @@ private:
 };
 
 // Opens, keys and reads the user row: the store's share of a login.
-void RawLogin(const QString &path, const QString &key);
+void RawLogin(const QString &path, const SecretText &key);

@@ -4,6 +4,8 @@
 // not be read or the book refused the change (then nothing is written), 2 for
 // a wrong call.
 
+#include "core/BookPassword.h"
+#include "core/NoCoreDumps.h"
 #include "data/ConsoleBook.h"
 #include "data/ProgramState.h"
 #include "import/ImportFile.h"
@@ -43,6 +45,7 @@ struct Call {
     ImportChoices choices;
     ImportAccounts accounts;
     bool dryRun = false;
+    int passwordFd = -1;
 };
 
 std::optional<Call> readCall(const QCoreApplication &application)
@@ -66,17 +69,28 @@ std::optional<Call> readCall(const QCoreApplication &application)
     const QCommandLineOption dateOrder(QStringLiteral("date-order"), QStringLiteral("dmy 或 mdy"),
                                        QStringLiteral("ORDER"));
     const QCommandLineOption dryRun(QStringLiteral("dry-run"), QStringLiteral("只試算，不寫入帳本"));
-    parser.addOptions({expense, revenue, card, format, columns, dateOrder, dryRun});
+    const QCommandLineOption passwordFd(QStringLiteral("password-fd"),
+                                        QStringLiteral("由這個檔案描述元讀取帳本密碼（讀到第一個換行為止）"),
+                                        QStringLiteral("N"));
+    parser.addOptions({expense, revenue, card, format, columns, dateOrder, dryRun, passwordFd});
     parser.process(application);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 2) {
         printError(QStringLiteral("用法：lumbrix-import BOOK FILE [--expense-account NAME] [--revenue-account NAME] "
-                                  "[--card NAME] [--format csv|ofx|qif|einvoice] [--dry-run]"));
+                                  "[--card NAME] [--format csv|ofx|qif|einvoice] [--dry-run] [--password-fd N]"));
         return std::nullopt;
     }
     Call call{positional[0], positional[1], {}, {}, parser.isSet(dryRun)};
     call.accounts = {parser.value(expense), parser.value(revenue), parser.value(card)};
     call.choices.cardStatement = parser.isSet(card);
+    if (parser.isSet(passwordFd)) {
+        const std::optional<int> descriptor = PasswordDescriptor(parser.value(passwordFd));
+        if (!descriptor) {
+            printError(QStringLiteral("--password-fd 必須是一個檔案描述元的編號（0 或更大的整數）。"));
+            return std::nullopt;
+        }
+        call.passwordFd = *descriptor;
+    }
     if (parser.isSet(format)) {
         const std::optional<ImportFormat> named = ImportFormatNamed(parser.value(format));
         if (!named) {
@@ -108,6 +122,7 @@ std::optional<Call> readCall(const QCoreApplication &application)
 
 int main(int argc, char **argv)
 {
+    KeepSecretsOutOfDumps();
     QCoreApplication application(argc, argv);
     gAppTitle = QStringLiteral("Lumbrix");
     const std::optional<Call> call = readCall(application);
@@ -121,7 +136,7 @@ int main(int argc, char **argv)
         return 1;
     }
     QString reason;
-    if (!OpenBookForConsole(call->book, &reason)) {
+    if (!OpenBookForConsole(call->book, call->passwordFd, &reason)) {
         printError(reason);
         return 1;
     }

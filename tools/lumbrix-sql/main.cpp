@@ -2,6 +2,8 @@
 // and prints the rows as tab-separated text: the way to inspect or export a
 // book, and to check the dialect from outside.
 
+#include "core/BookPassword.h"
+#include "core/NoCoreDumps.h"
 #include "data/ConsoleBook.h"
 #include "data/NumberFormat.h"
 #include "data/ProgramState.h"
@@ -40,18 +42,25 @@ void printLine(const QStringList &cells)
 
 int main(int argc, char **argv)
 {
+    KeepSecretsOutOfDumps();
     QCoreApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: lumbrix-sql BOOK.mdb \"STATEMENT\"\n");
+    QStringList arguments = application.arguments().mid(1);
+    std::optional<int> passwordFd = -1;
+    if (arguments.size() == 4 && arguments[0] == QLatin1String("--password-fd")) {
+        passwordFd = PasswordDescriptor(arguments[1]);
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 2 || !passwordFd) {
+        std::fprintf(stderr, "usage: lumbrix-sql [--password-fd N] BOOK.mdb \"STATEMENT\"\n");
         return 2;
     }
     gAppTitle = QStringLiteral("Lumbrix");
     QString reason;
-    if (!OpenBookForConsole(QString::fromLocal8Bit(argv[1]), &reason)) {
+    if (!OpenBookForConsole(arguments[0], *passwordFd, &reason)) {
         std::fprintf(stderr, "%s\n", reason.toUtf8().constData());
         return 1;
     }
-    const QString statement = QString::fromLocal8Bit(argv[2]);
+    const QString statement = arguments[1];
     const QString word = statement.trimmed().left(6).toLower();
     if (word == QLatin1String("select")) {
         RecordSet records;

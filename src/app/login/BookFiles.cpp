@@ -57,7 +57,9 @@ bool CopyTemplateTo(const QString &target, QString *error)
         return false;
     }
     // Opening the template also brings one of the former kind up to date.
-    UnlockedBook templateBook = UnlockBook(source, InitialPassword);
+    // The template is the program's own file, not a user's book: there is
+    // nothing of the owner's to keep before it is taken over.
+    UnlockedBook templateBook = UnlockBook(source, InitialPassword, [](const QString &, StoreError *) { return true; });
     if (templateBook.access != BookAccess::Opened) {
         *error = unopenedTemplate(templateBook, source);
         return false;

@@ -1,5 +1,7 @@
 #include "app/login/FormParts.h"
 
+#include "core/SecretText.h"
+
 #include <QEvent>
 #include <QFormLayout>
 #include <QLabel>
@@ -60,4 +62,12 @@ void AddLabelledRow(QFormLayout *form, const QString &label, QWidget *field)
 void FocusOnActivation(QWidget *window, QWidget *control)
 {
     window->installEventFilter(new ActivationFocus(window, control));
+}
+
+void WipePasswordBox(QLineEdit *box)
+{
+    // Once the box has let go of its text, this is the text's only holder.
+    QString typed = box->text();
+    box->clear();
+    WipeText(typed);
 }

@@ -15,6 +15,10 @@ QPushButton *MakeButton(const QString &name, const QString &text, QWidget *paren
 // A password box named NAME that shows "*" for each character.
 QLineEdit *MakePasswordBox(const QString &name, QWidget *parent);
 
+// Empties BOX and overwrites the characters it held, so that a typed
+// password does not stay in the program's memory after its use.
+void WipePasswordBox(QLineEdit *box);
+
 // Adds FIELD to FORM beside a label showing LABEL; the field takes the
 // label's text, without its colon, as its accessible name.
 void AddLabelledRow(QFormLayout *form, const QString &label, QWidget *field);

@@ -4,6 +4,7 @@
 #include "core/PasswordHash.h"
 #include "core/ShowError.h"
 #include "app/login/FormParts.h"
+#include "backup/FormerBookBackup.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -58,12 +59,16 @@ bool frmChangePwd::oldPasswordMatches() const
     return matches;
 }
 
+void frmChangePwd::wipeAll()
+{
+    for (QLineEdit *box : {txtOldPassword, txtNewPassword, txtConfirmNew})
+        WipePasswordBox(box);
+}
+
 void frmChangePwd::refuse()
 {
     ShowMessage(QStringLiteral("密碼輸入錯誤，請重新輸入！"), QStringLiteral("使用者變更密碼失敗"));
-    txtOldPassword->clear();
-    txtNewPassword->clear();
-    txtConfirmNew->clear();
+    wipeAll();
     txtOldPassword->setFocus();
 }
 
@@ -74,10 +79,10 @@ void frmChangePwd::cmdOK_Click()
         return;
     }
     // The old password is what opens the book.
-    const BookAccess access = OpenBookWithPassword(txtOldPassword->text());
+    const BookAccess access = OpenBookWithPassword(txtOldPassword->text(), KeepFormerBookAsBackup);
     if (access == BookAccess::Failed)
         return;
-    if (access == BookAccess::NotABook || access == BookAccess::TooNew) {
+    if (access == BookAccess::NotABook || access == BookAccess::TooNew || access == BookAccess::FormerKey) {
         ShowMessage(BookAccessMessage(access, BookPath()), QStringLiteral("使用者變更密碼失敗"));
         return;
     }
@@ -101,6 +106,7 @@ void frmChangePwd::cmdOK_Click()
                   QStringLiteral("使用者變更密碼失敗！"));
         return;
     }
+    wipeAll();
     ShowMessage(QStringLiteral("使用者變更密碼成功！"), QStringLiteral("使用者變更密碼成功"),
                 MsgIcon::Information);
     accept();

@@ -19,6 +19,8 @@ private:
     bool oldPasswordMatches() const;
     // The old password is wrong or the two new entries differ.
     void refuse();
+    // Empties the three boxes and overwrites what they held.
+    void wipeAll();
 
     QLineEdit *txtOldPassword;
     QLineEdit *txtNewPassword;

@@ -9,6 +9,7 @@
 #include "backup/BookBackup.h"
 #include "backup/BookCheck.h"
 #include "backup/BookRestore.h"
+#include "backup/FormerBookBackup.h"
 #include "core/Settings.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -110,13 +111,13 @@ void frmLogin::hideFor(std::function<void()> step)
 void frmLogin::cmdLogin_Click()
 {
     gDBName = cmbDB->currentText();
-    const BookAccess access = OpenBookWithPassword(txtPassword->text());
+    const BookAccess access = OpenBookWithPassword(txtPassword->text(), KeepFormerBookAsBackup);
     // A book that cannot be opened has been reported; the user may pick another.
     if (access == BookAccess::Failed)
         return;
-    if (access == BookAccess::NotABook || access == BookAccess::TooNew) {
+    if (access == BookAccess::NotABook || access == BookAccess::TooNew || access == BookAccess::FormerKey) {
         ShowMessage(BookAccessMessage(access, BookPath()), QStringLiteral("登入失敗"));
-        txtPassword->clear();
+        WipePasswordBox(txtPassword);
         return;
     }
     if (access == BookAccess::Opened && !checkOpenedBook()) {
@@ -136,9 +137,10 @@ void frmLogin::cmdLogin_Click()
     if (!accepted) {
         ForgetBookKey();
         ShowMessage(QStringLiteral("帳戶或密碼錯誤，請重新輸入帳戶密碼！"), QStringLiteral("登入失敗"));
-        txtPassword->clear();
+        WipePasswordBox(txtPassword);
         return;
     }
+    WipePasswordBox(txtPassword);
     gLoginOK = true;
     accept();
 }
