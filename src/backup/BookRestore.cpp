@@ -10,7 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <map>
 
 namespace {
 
@@ -23,7 +23,7 @@ SecretText keyOf(const QString &path, const QString &password)
     return BookKey(password, BookSalt(path));
 }
 
-std::unique_ptr<Connection> openBackup(const QString &path, const QString &key)
+std::unique_ptr<Connection> openBackup(const QString &path, const SecretText &key)
 {
     StoreError ignored;
     return key.isEmpty() ? nullptr : Connection::OpenReadOnly(path, key, &ignored);
@@ -68,13 +68,14 @@ bool keepCurrentBook(const QString &path, const QString &name, const QString &pa
 QList<bool> OpenWithPassword(const QList<BackupFile> &backups, const QString &password)
 {
     // Backups taken between two password changes share the book's salt.
-    QHash<QByteArray, QString> keys;
+    std::map<QByteArray, SecretText> keys;
     QList<bool> opening;
     for (const BackupFile &backup : backups) {
         const QByteArray salt = BookSalt(backup.path);
-        if (!keys.contains(salt))
-            keys.insert(salt, BookKey(password, salt));
-        opening << (openBackup(backup.path, keys.value(salt)) != nullptr);
+        auto key = keys.find(salt);
+        if (key == keys.end())
+            key = keys.emplace(salt, BookKey(password, salt)).first;
+        opening << (openBackup(backup.path, key->second) != nullptr);
     }
     return opening;
 }
