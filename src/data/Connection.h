@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -44,6 +45,12 @@ public:
     // Grows with every statement that may change the book: what was read
     // before is known to still hold while it stays the same.
     quint64 ChangeCount() const { return changes_; }
+    // What other connections to the file (the console tools take no lock
+    // the program would notice) have committed, as SQLite counts it: what
+    // was read before still holds while this and ChangeCount() stay the
+    // same. Inside a transaction it cannot change and is asked once. None
+    // when the store does not say.
+    std::optional<quint64> OthersVersion();
 
     bool Execute(const QString &sql, StoreError *error);
     // Runs a script of several statements (the template maker's job).
@@ -90,4 +97,8 @@ private:
     std::vector<RowCursor *> cursors_;
     quint64 serial_;
     quint64 changes_ = 0;
+    sqlite3_stmt *dataVersion_ = nullptr;
+    std::optional<quint64> version_;
+    // The version was asked inside the transaction still open.
+    bool versionHeld_ = false;
 };

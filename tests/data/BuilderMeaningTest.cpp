@@ -247,6 +247,34 @@ TEST_F(BuilderMeaningTest, MonthAndDayTotalsIgnoreThePeriod)
     EXPECT_EQ(First(SqlRevenueDateRange(), "MinDate").toDate(), QDate(2004, 1, 31));
 }
 
+// A book may hold rows from before the range of days was kept (an older
+// import, a console tool): the first and last day read past them, and past
+// dates no calendar reads, to the rows within it; a table with none has no
+// range.
+TEST_F(BuilderMeaningTest, DateRangesReadOnlyTheDaysABookMayHold)
+{
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(
+        QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) VALUES "
+                       "(%1, '0001-01-01', 1, '', 0, 1), (%1, '9999-12-31', 2, '', 0, 1), "
+                       "(%1, '1899-12-31', 3, '', 0, 1), (%1, '2200-01-01', 4, '', 0, 1), "
+                       "(%1, 'someday', 5, '', 0, 1), (%1, 18991231, 6, '', 0, 1), "
+                       "(%1, '1900-01-01', 7, '', 0, 1), (%1, '2199-12-31', 8, '', 0, 1)")
+            .arg(food),
+        &error))
+        << error.description.toStdString();
+    EXPECT_EQ(First(SqlExpenseDateRange(), "MinDate").toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(First(SqlExpenseDateRange(), "MaxDate").toDate(), QDate(2199, 12, 31));
+
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("DELETE FROM Revenue"), &error));
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES "
+                                              "(%1, '0001-01-01', 1, ''), (%1, '9999-12-31', 2, '')")
+                                   .arg(salary),
+                               &error));
+    EXPECT_FALSE(First(SqlRevenueDateRange(), "MinDate").isValid());
+    EXPECT_FALSE(First(SqlRevenueDateRange(), "MaxDate").isValid());
+}
+
 TEST_F(BuilderMeaningTest, DashboardTotalsFollowTodayAndLeaveOutOrphans)
 {
     using Groups_t = QMap<QString, double>;
