@@ -16,11 +16,11 @@ void ClearChart(ChartSpace &chart);
 // First and last day of the display period. PeriodAll spans the earliest to
 // the latest transaction of both tables dated within the days a book may
 // hold (DayRange.h), where a book without such revenues counts today as its
-// revenue range. For an unknown mode, or a month text other than "1".."12", both
-// dates stay as the caller had them. Whatever the mode, the span is kept
-// within those days (a stored period from an older version may lie outside
-// them, then it ends before it starts), so every chart that walks it day
-// by day or month by month stays bounded.
+// revenue range. For an unknown mode, or a month text other than "1".."12",
+// both dates stay as the caller had them. Whatever the mode, the span is
+// kept within those days (a period stored by an older version may lie
+// outside them; it then ends before it starts), so every chart that walks
+// it day by day or month by month stays bounded.
 void GetMaxMinDate(QDate &minDate, QDate &maxDate);
 
 // Revenue, expense (card charges included), card charges and what is left,

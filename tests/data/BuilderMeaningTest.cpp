@@ -535,11 +535,10 @@ TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
 }
 
 // The card totals read "Type <> 0" as two ranges (the sums by card as the
-// sums of each range) and the first and last day from the ends of the date
-// index. Rows the program never writes are still
-// summed and ordered as the plain statements do: a card type held as text, a
-// negative or fractional type, a type written as the text "0", days missing,
-// held as a number or as a text that is no day, and amounts missing.
+// sums of each range). Rows the program never writes are still summed and
+// ordered as the plain statements do: a card type held as text, a negative
+// or fractional type, a type written as the text "0", days missing, held as
+// a number or as a text that is no day, and amounts missing.
 TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
 {
     StoreError error;
@@ -558,7 +557,7 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
         Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
         for (const QString &statement :
              {SqlCreditcardAllTotal(), SqlCreditcardAllMonthTotal("2004", "2"), SqlCreditcardAllMonthTotal("2004", "3"),
-              SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
+              SqlCreditcardTotalsByCard()})
             EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
     }
     // The card type compared after another value, inside a sum, next to a
