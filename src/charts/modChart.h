@@ -14,9 +14,13 @@ struct MainPanes;
 void ClearChart(ChartSpace &chart);
 
 // First and last day of the display period. PeriodAll spans the earliest to
-// the latest transaction of both tables, where a book without revenues
-// counts today as its revenue range. For an unknown mode, or a month text
-// other than "1".."12", both dates stay as the caller had them.
+// the latest transaction of both tables dated within the days a book may
+// hold (DayRange.h), where a book without such revenues counts today as its
+// revenue range. For an unknown mode, or a month text other than "1".."12",
+// both dates stay as the caller had them. Whatever the mode, the span is
+// kept within those days (a period stored by an older version may lie
+// outside them; it then ends before it starts), so every chart that walks
+// it day by day or month by month stays bounded.
 void GetMaxMinDate(QDate &minDate, QDate &maxDate);
 
 // Revenue, expense (card charges included), card charges and what is left,

@@ -41,8 +41,10 @@ void LineChart_RevenueExpenseCreditcard(const MainPanes &panes)
     QDate first;
     QDate last;
     GetMaxMinDate(first, last);
-    // A range stored end before start (or a period without dates) has no
-    // day: the loop does not run and the chart is drawn without points.
+    // A range stored end before start, a period without dates or one wholly
+    // outside the days a book may hold has no day: the loop does not run and
+    // the chart is drawn without points. Any other span is at most those
+    // three hundred years, however far the book's rows lie.
     const qint64 lastDay = first.isValid() && last.isValid() ? first.daysTo(last) : -1;
 
     QVariantList days;

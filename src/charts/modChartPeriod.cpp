@@ -2,6 +2,7 @@
 #include "charts/modChart.h"
 
 #include "data/Clock.h"
+#include "data/DayRange.h"
 #include "data/DisplayPeriod.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
@@ -94,4 +95,5 @@ void GetMaxMinDate(QDate &minDate, QDate &maxDate)
     default:
         break;
     }
+    KeepWithinBookDays(minDate, maxDate);
 }

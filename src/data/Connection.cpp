@@ -105,6 +105,7 @@ Connection::~Connection()
 {
     finishCursors();
     forgetStatements();
+    sqlite3_finalize(dataVersion_);
     sqlite3_close(db_);
 }
 
@@ -203,6 +204,7 @@ bool Connection::ExecuteScript(const QString &sql, StoreError *error)
 {
     finishCursors();
     ++changes_;
+    versionHeld_ = false;
     char *message = nullptr;
     if (sqlite3_exec(db_, sql.toUtf8().constData(), nullptr, nullptr, &message) == SQLITE_OK)
         return true;
@@ -287,7 +289,27 @@ bool Connection::QueryRows(const QString &sql, const RowVisitor &visit, StoreErr
     const StatementColumns columns = DescribeColumns(statement);
     if (begin)
         begin(columns.row);
-    return StepRows(db_, statement, columns, visit, -1, error) != StepEnd::Failed;
+    const bool stepped = StepRows(db_, statement, columns, visit, -1, error) != StepEnd::Failed;
+    if (sqlite3_get_autocommit(db_))
+        versionHeld_ = false;
+    return stepped;
+}
+
+std::optional<quint64> Connection::OthersVersion()
+{
+    if (versionHeld_)
+        return version_;
+    version_.reset();
+    if (!dataVersion_)
+        sqlite3_prepare_v2(db_, "PRAGMA data_version", -1, &dataVersion_, nullptr);
+    if (dataVersion_ && sqlite3_step(dataVersion_) == SQLITE_ROW)
+        version_ = static_cast<quint64>(sqlite3_column_int64(dataVersion_, 0));
+    if (dataVersion_)
+        sqlite3_reset(dataVersion_);
+    // The pragma took the transaction's read lock: until the transaction
+    // ends, no other connection's commit can show here.
+    versionHeld_ = version_.has_value() && !sqlite3_get_autocommit(db_);
+    return version_;
 }
 
 bool Connection::bindAll(sqlite3_stmt *statement, const QVariantList &parameters, StoreError *error)

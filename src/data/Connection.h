@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -45,6 +46,12 @@ public:
     // Grows with every statement that may change the book: what was read
     // before is known to still hold while it stays the same.
     quint64 ChangeCount() const { return changes_; }
+    // What other connections to the file (the console tools take no lock
+    // the program would notice) have committed, as SQLite counts it: what
+    // was read before still holds while this and ChangeCount() stay the
+    // same. Inside a transaction it cannot change and is asked once. None
+    // when the store does not say.
+    std::optional<quint64> OthersVersion();
 
     // Attaches the file at PATH as NAME, locked with KEY. The key is bound to
     // the statement from where it is kept, never written into its text.
@@ -95,4 +102,8 @@ private:
     std::vector<RowCursor *> cursors_;
     quint64 serial_;
     quint64 changes_ = 0;
+    sqlite3_stmt *dataVersion_ = nullptr;
+    std::optional<quint64> version_;
+    // The version was asked inside the transaction still open.
+    bool versionHeld_ = false;
 };

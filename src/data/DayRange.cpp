@@ -19,3 +19,11 @@ QString DayRangeMessage()
 {
     return QStringLiteral("日期必須在 1900/01/01 到 2199/12/31 之間。");
 }
+
+void KeepWithinBookDays(QDate &first, QDate &last)
+{
+    if (first.isValid() && first < FirstBookDay())
+        first = FirstBookDay();
+    if (last.isValid() && last > LastBookDay())
+        last = LastBookDay();
+}

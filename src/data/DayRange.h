@@ -15,3 +15,9 @@ bool IsBookDay(const QDate &day);
 
 // What a person is told when a day lies outside the range.
 QString DayRangeMessage();
+
+// Narrows the span FIRST..LAST to the part within the range, so that what
+// walks it day by day or month by month stays bounded whatever a book or a
+// stored setting holds. A span wholly outside ends before it starts. An
+// invalid end is left as it is.
+void KeepWithinBookDays(QDate &first, QDate &last);

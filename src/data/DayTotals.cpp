@@ -10,6 +10,7 @@ namespace {
 struct DayTotals {
     quint64 connection = 0;
     quint64 changes = 0;
+    std::optional<quint64> othersVersion;
     bool readable = false;
     QHash<QByteArray, QVariant> byDay;   // days stored as text; a day absent has none
 };
@@ -17,9 +18,13 @@ struct DayTotals {
 // The totals of one table, as of one state of one connection.
 bool refresh(DayTotals &totals, Connection &book, const QString &table)
 {
-    if (totals.readable && totals.connection == book.Serial() && totals.changes == book.ChangeCount())
+    // A console tool may have written to the file since: its commits count
+    // as much as the program's own.
+    const std::optional<quint64> othersVersion = book.OthersVersion();
+    if (totals.readable && othersVersion && totals.othersVersion == othersVersion
+        && totals.connection == book.Serial() && totals.changes == book.ChangeCount())
         return true;
-    totals = {book.Serial(), book.ChangeCount(), false, {}};
+    totals = {book.Serial(), book.ChangeCount(), othersVersion, false, {}};
     StoreError error;
     // The same rows in the same order as each day's own statement adds them.
     const QString grouped = QStringLiteral("SELECT %1.Date, SUM(%1.Amount) FROM %1 GROUP BY %1.Date").arg(table);

@@ -1,7 +1,9 @@
 #pragma once
 // One day's total of a table, as the line chart asks it for every day of
 // thirty years, two statements a day: answered from one grouped pass over
-// the date index, kept while the book stays as it was.
+// the date index, kept while the book stays as it was (the program's own
+// writes and those of any other connection, such as a console tool's, are
+// both noticed).
 
 #include <QString>
 #include <QVariantList>

@@ -28,7 +28,8 @@ QString SqlCreditcardTotal(const QString &cardAccountID);
 QString SqlExpenseTotalsByAccount();
 QString SqlCreditcardTotalsByCard();
 
-// MaxDate and MinDate of all expenses.
+// MaxDate and MinDate of the expenses dated within the days a book may hold
+// (DayRange.h); null for none.
 QString SqlExpenseDateRange();
 
 // Month totals (Total); month is "1".."12" without a leading zero.

@@ -22,7 +22,8 @@ QString SqlRevenueAccountTotal(const QString &accountID);
 // Totals over the display period grouped by account name (Name, Total).
 QString SqlRevenueTotalsByAccount();
 
-// MaxDate and MinDate of all revenues.
+// MaxDate and MinDate of the revenues dated within the days a book may hold
+// (DayRange.h); null for none.
 QString SqlRevenueDateRange();
 
 // Month totals (Total); month is "1".."12" without a leading zero.

@@ -247,6 +247,34 @@ TEST_F(BuilderMeaningTest, MonthAndDayTotalsIgnoreThePeriod)
     EXPECT_EQ(First(SqlRevenueDateRange(), "MinDate").toDate(), QDate(2004, 1, 31));
 }
 
+// A book may hold rows from before the range of days was kept (an older
+// import, a console tool): the first and last day read past them, and past
+// dates no calendar reads, to the rows within it; a table with none has no
+// range.
+TEST_F(BuilderMeaningTest, DateRangesReadOnlyTheDaysABookMayHold)
+{
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(
+        QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) VALUES "
+                       "(%1, '0001-01-01', 1, '', 0, 1), (%1, '9999-12-31', 2, '', 0, 1), "
+                       "(%1, '1899-12-31', 3, '', 0, 1), (%1, '2200-01-01', 4, '', 0, 1), "
+                       "(%1, 'someday', 5, '', 0, 1), (%1, 18991231, 6, '', 0, 1), "
+                       "(%1, '1900-01-01', 7, '', 0, 1), (%1, '2199-12-31', 8, '', 0, 1)")
+            .arg(food),
+        &error))
+        << error.description.toStdString();
+    EXPECT_EQ(First(SqlExpenseDateRange(), "MinDate").toDate(), QDate(1900, 1, 1));
+    EXPECT_EQ(First(SqlExpenseDateRange(), "MaxDate").toDate(), QDate(2199, 12, 31));
+
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("DELETE FROM Revenue"), &error));
+    ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES "
+                                              "(%1, '0001-01-01', 1, ''), (%1, '9999-12-31', 2, '')")
+                                   .arg(salary),
+                               &error));
+    EXPECT_FALSE(First(SqlRevenueDateRange(), "MinDate").isValid());
+    EXPECT_FALSE(First(SqlRevenueDateRange(), "MaxDate").isValid());
+}
+
 TEST_F(BuilderMeaningTest, DashboardTotalsFollowTodayAndLeaveOutOrphans)
 {
     using Groups_t = QMap<QString, double>;
@@ -507,11 +535,10 @@ TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
 }
 
 // The card totals read "Type <> 0" as two ranges (the sums by card as the
-// sums of each range) and the first and last day from the ends of the date
-// index. Rows the program never writes are still
-// summed and ordered as the plain statements do: a card type held as text, a
-// negative or fractional type, a type written as the text "0", days missing,
-// held as a number or as a text that is no day, and amounts missing.
+// sums of each range). Rows the program never writes are still summed and
+// ordered as the plain statements do: a card type held as text, a negative
+// or fractional type, a type written as the text "0", days missing, held as
+// a number or as a text that is no day, and amounts missing.
 TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
 {
     StoreError error;
@@ -530,7 +557,7 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
         Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
         for (const QString &statement :
              {SqlCreditcardAllTotal(), SqlCreditcardAllMonthTotal("2004", "2"), SqlCreditcardAllMonthTotal("2004", "3"),
-              SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
+              SqlCreditcardTotalsByCard()})
             EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
     }
     // The card type compared after another value, inside a sum, next to a

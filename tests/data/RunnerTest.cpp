@@ -14,6 +14,7 @@
 #include "data/RecordSet.h"
 #include "data/ReadScope.h"
 #include "data/RowCursor.h"
+#include "data/SessionKey.h"
 #include "data/modSQL.h"
 
 #include <QDate>
@@ -517,4 +518,46 @@ TEST_F(RunnerTest, DayTotalsAnsweredTogetherAreEachDaysOwnAndFollowEveryChange)
     EXPECT_FALSE(RunSQL(SqlDayExpenseTotal(QStringLiteral("2005/10/1")), records));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(messages.shown[0].text.contains(QStringLiteral("金額超出")));
+}
+
+// The console tools write to the book through connections of their own,
+// without a lock the program would notice: the day totals follow what they
+// commit, inside a read scope and after it.
+TEST_F(RunnerTest, DayTotalsFollowWhatAnotherConnectionCommits)
+{
+    const auto answered = [](const char *day) {
+        RecordSet records;
+        EXPECT_TRUE(RunSQL(SqlDayExpenseTotal(QString::fromLatin1(day)), records));
+        return records.Fields(QStringLiteral("TodayTotalExpense")).Value.toDouble();
+    };
+    StoreError error;
+    const auto tool = Connection::Open(BookPath(), RememberedBookKey(BookPath()), &error);
+    ASSERT_TRUE(tool) << error.description.toStdString();
+    const auto toolAdds = [&](const char *day, int amount) {
+        ASSERT_TRUE(tool->Execute(QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, "
+                                                 "Paid) VALUES (1, '%1', %2, 'tool', 0, 1)")
+                                      .arg(QLatin1String(day))
+                                      .arg(amount),
+                                  &error))
+            << error.description.toStdString();
+    };
+
+    EXPECT_EQ(answered("2004/2/29"), 1000);
+    toolAdds("2004-02-29", 5);
+    EXPECT_EQ(answered("2004/2/29"), 1005);
+    {
+        const ReadScope reading;
+        EXPECT_EQ(answered("2004/2/29"), 1005);
+        EXPECT_EQ(answered("2005/10/1"), 0.1);
+    }
+    toolAdds("2005-10-01", 2);
+    {
+        const ReadScope reading;
+        EXPECT_EQ(answered("2005/10/1"), 2.1);
+    }
+    EXPECT_EQ(answered("2005/10/1"), 2.1);
+    ASSERT_TRUE(tool->Execute(QStringLiteral("DELETE FROM Expense WHERE Description = 'tool'"), &error));
+    EXPECT_EQ(answered("2004/2/29"), 1000);
+    EXPECT_EQ(answered("2005/10/1"), 0.1);
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join('\n').toStdString();
 }

@@ -1,6 +1,7 @@
 #include "ui/dialogs/DateCalendar.h"
 
 #include "data/Clock.h"
+#include "data/DayRange.h"
 #include "ui/dialogs/EntryChecks.h"
 
 #include <QLayout>
@@ -16,6 +17,7 @@ DateCalendar::DateCalendar(QWidget *dialog) : QCalendarWidget(dialog)
     setFirstDayOfWeek(Qt::Sunday);
     setGridVisible(true);
     setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    setDateRange(FirstBookDay(), LastBookDay());
     hide();
     connect(this, &QCalendarWidget::clicked, this, &DateCalendar::writeDay);
     // Enter on a day does for the keyboard what a click does for the mouse.

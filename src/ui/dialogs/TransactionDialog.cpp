@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "core/ShowError.h"
 #include "data/Clock.h"
+#include "data/DayRange.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -197,8 +198,9 @@ QString TransactionDialog::checkAmountAndDate()
     if (!message.isEmpty())
         txtAmount->setText(QStringLiteral("0"));
 
-    if (!ConvertToDate(txtDate->text()).isValid()) {
-        const QString dateMessage = QStringLiteral("日期格式不正確，請重新輸入！");
+    const QDate day = ConvertToDate(txtDate->text());
+    if (!IsBookDay(day)) {
+        const QString dateMessage = day.isValid() ? DayRangeMessage() : QStringLiteral("日期格式不正確，請重新輸入！");
         message = message.isEmpty() ? dateMessage : message + lineBreak + dateMessage;
         txtDate->setText(DateText(Today()));
     }

@@ -3,6 +3,7 @@
 #include "core/MessageBox.h"
 #include "core/ShowError.h"
 #include "data/Clock.h"
+#include "data/DayRange.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
@@ -77,6 +78,13 @@ std::optional<std::pair<int, int>> yearRange(const QString &statement, const QSt
     if (!first.isValid() || !last.isValid())
         return std::nullopt;
     return std::pair{first.year(), last.year()};
+}
+
+bool yearWithinBookDays(const QString &year)
+{
+    bool ok = false;
+    const int number = year.toInt(&ok);
+    return ok && IsBookDay(QDate(number, 1, 1)) && IsBookDay(QDate(number, 12, 31));
 }
 
 } // namespace
@@ -268,6 +276,12 @@ void frmDate::cmdOK_Click()
         PeriodMode = PeriodAll;
         Parameter1.clear();
         Parameter2.clear();
+    } else if ((optYear->isChecked() || optMonth->isChecked())
+               && !yearWithinBookDays((optYear->isChecked() ? cmbYear1 : cmbYear2)->currentText())) {
+        // A year can only come from outside the range as a period stored by
+        // an older version, shown again here.
+        ShowMessage(DayRangeMessage());
+        return;
     } else if (optYear->isChecked()) {
         PeriodMode = PeriodYear;
         Parameter1 = cmbYear1->currentText();
@@ -282,6 +296,10 @@ void frmDate::cmdOK_Click()
         const QDate day = ConvertToDate(txtDay->text());
         if (!day.isValid()) {
             ShowMessage(badDateMessage);
+            return;
+        }
+        if (!IsBookDay(day)) {
+            ShowMessage(DayRangeMessage());
             return;
         }
         PeriodMode = PeriodDay;
@@ -300,6 +318,10 @@ bool frmDate::writeSpan()
     const QDate end = ConvertToDate(txtEndDay->text());
     if (!start.isValid() || !end.isValid()) {
         ShowMessage(badDateMessage);
+        return false;
+    }
+    if (!IsBookDay(start) || !IsBookDay(end)) {
+        ShowMessage(DayRangeMessage());
         return false;
     }
     if (start > end) {

@@ -201,6 +201,57 @@ TEST_F(frmDateTest, ATypedDayIsCheckedAndWrittenZeroPadded)
     EXPECT_EQ(Parameter1, QStringLiteral("2004/02/09"));
 }
 
+// Only days a book may hold make a period, whichever way they come: typed,
+// or a year of a period stored by an older version that the dialog shows
+// again. The ends of the range themselves are taken.
+TEST_F(frmDateTest, PeriodsOutsideTheDaysABookMayHoldAreRefused)
+{
+    const QString outside = QStringLiteral("日期必須在 1900/01/01 到 2199/12/31 之間。");
+    const struct {
+        long storedMode;
+        const char *storedYear;
+        const char *option;
+        const char *day;
+        const char *start;
+        const char *end;
+        bool taken;
+    } cases[] = {
+        {PeriodAll, "", "optDay", "0001/01/01", "", "", false},
+        {PeriodAll, "", "optDay", "2200/1/1", "", "", false},
+        {PeriodAll, "", "optDay", "1900/1/1", "", "", true},
+        {PeriodAll, "", "optPeriod", "", "1899/12/31", "2005/01/01", false},
+        {PeriodAll, "", "optPeriod", "", "2005/01/01", "9999/12/31", false},
+        {PeriodAll, "", "optPeriod", "", "1900/01/01", "2199/12/31", true},
+        {PeriodYear, "9999", "optYear", "", "", "", false},
+        {PeriodMonth, "1899", "optMonth", "", "", "", false},
+        {PeriodYear, "2199", "optYear", "", "", "", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.option) + " " + c.storedYear + c.day + c.start + " " + c.end);
+        PeriodMode = c.storedMode;
+        Parameter1 = QString::fromLatin1(c.storedYear);
+        Parameter2 = QStringLiteral("1");
+        TransactionChanged = false;
+        messages.Clear();
+        frmDate dialog;
+        dialog.Init();
+        Choose(&dialog, c.option);
+        if (*c.day)
+            Type(&dialog, QStringLiteral("txtDay"), QString::fromLatin1(c.day));
+        if (*c.start) {
+            Type(&dialog, QStringLiteral("txtStartDay"), QString::fromLatin1(c.start));
+            Type(&dialog, QStringLiteral("txtEndDay"), QString::fromLatin1(c.end));
+        }
+        Click(&dialog, QStringLiteral("cmdOK"));
+        EXPECT_EQ(Accepted(dialog), c.taken);
+        EXPECT_EQ(TransactionChanged, c.taken);
+        EXPECT_EQ(messages.Texts(), c.taken ? QStringList{} : QStringList{outside});
+        if (!c.taken) {
+            EXPECT_EQ(PeriodMode, c.storedMode);
+        }
+    }
+}
+
 TEST_F(frmDateTest, ASpanMayNotEndBeforeItStarts)
 {
     SetFixedToday(QDate(2005, 3, 31));

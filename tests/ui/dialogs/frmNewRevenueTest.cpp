@@ -32,6 +32,7 @@ TEST_F(frmNewRevenueTest, RefusesBadAmountsAndDatesInOneMessage)
     const QString amountBad = QStringLiteral("金額不正確，請重新輸入！");
     const QString belowOne = QStringLiteral("金額需大於 0，請重新輸入！");
     const QString dateBad = QStringLiteral("日期格式不正確，請重新輸入！");
+    const QString dayOutside = QStringLiteral("日期必須在 1900/01/01 到 2199/12/31 之間。");
     const struct {
         const char *amount;
         const char *date;
@@ -50,6 +51,11 @@ TEST_F(frmNewRevenueTest, RefusesBadAmountsAndDatesInOneMessage)
         {"100", "2005/2/30", dateBad},
         {"100", "2005/1/2'); DELETE FROM Account; --", dateBad},
         {"abc", "2005/2/30", amountBad + QStringLiteral("\r\n") + dateBad},
+        {"100", "0001/01/01", dayOutside},
+        {"100", "1899/12/31", dayOutside},
+        {"100", "2200-1-1", dayOutside},
+        {"100", "9999/12/31", dayOutside},
+        {"0", "9999/12/31", belowOne + QStringLiteral("\r\n") + dayOutside},
     };
     for (const auto &c : cases) {
         frmNewRevenue dialog;
@@ -60,8 +66,8 @@ TEST_F(frmNewRevenueTest, RefusesBadAmountsAndDatesInOneMessage)
         Click(&dialog, QStringLiteral("cmdOK"));
         ASSERT_EQ(messages.Texts(), QStringList{c.message}) << c.amount << " " << c.date;
         EXPECT_EQ(messages.shown.front().icon, MsgIcon::Critical);
-        const bool amountWasBad = c.message != dateBad;
-        const bool dateWasBad = c.message.contains(dateBad);
+        const bool dateWasBad = c.message.contains(dateBad) || c.message.contains(dayOutside);
+        const bool amountWasBad = c.message != dateBad && c.message != dayOutside;
         EXPECT_EQ(Text(&dialog, QStringLiteral("txtAmount")), amountWasBad ? QStringLiteral("0") : QString::fromUtf8(c.amount));
         EXPECT_EQ(Text(&dialog, QStringLiteral("txtDate")), dateWasBad ? QStringLiteral("2005/01/27") : QString::fromUtf8(c.date));
         EXPECT_FALSE(Accepted(dialog));
@@ -106,6 +112,8 @@ TEST_F(frmNewRevenueTest, AmountsAndDatesAreTakenAsPeopleTypeThem)
         {" 100 ", " 2026/12/13 ", 100, {2026, 12, 13}},
         {"1,000", "2026-12-13", 1000, {2026, 12, 13}},
         {"１２３，４５６．５", "２０２６．１．２", 123456.5, {2026, 1, 2}},
+        {"1", "1900/1/1", 1, {1900, 1, 1}},
+        {"2", "2199/12/31", 2, {2199, 12, 31}},
     };
     for (const auto &c : cases) {
         frmNewRevenue dialog;
