@@ -1,6 +1,7 @@
 #include "charts/ChartQueries.h"
 #include "charts/modChart.h"
 
+#include "data/BookDaySpan.h"
 #include "data/Clock.h"
 #include "data/DayRange.h"
 #include "data/DisplayPeriod.h"
@@ -40,27 +41,25 @@ void WholeBookRange(QDate &minDate, QDate &maxDate)
     RecordSet revenues;
     if (!RunSQL(SqlRevenueDateRange(), revenues))
         ReportChartFailure(Procedure, QStringLiteral("取得收入最大最小日期失敗！"));
-    if (revenues.Fields(QStringLiteral("MinDate")).Value.isNull()) {
+    const DaySpan revenueDays = BookDaySpan(QStringLiteral("Revenue"), revenues);
+    revenues.Close();
+    if (!revenueDays.first.isValid()) {
         minDate = Today();
         maxDate = Today();
     } else {
-        minDate = revenues.Fields(QStringLiteral("MinDate")).Value.toDate();
-        maxDate = revenues.Fields(QStringLiteral("MaxDate")).Value.toDate();
+        minDate = revenueDays.first;
+        maxDate = revenueDays.last;
     }
-    revenues.Close();
 
     RecordSet expenses;
     if (!RunSQL(SqlExpenseDateRange(), expenses))
         ReportChartFailure(Procedure, QStringLiteral("取得支出最大最小日期失敗！"));
-    if (!expenses.Fields(QStringLiteral("MinDate")).Value.isNull()) {
-        const QDate first = expenses.Fields(QStringLiteral("MinDate")).Value.toDate();
-        const QDate last = expenses.Fields(QStringLiteral("MaxDate")).Value.toDate();
-        if (first < minDate)
-            minDate = first;
-        if (last > maxDate)
-            maxDate = last;
-    }
+    const DaySpan expenseDays = BookDaySpan(QStringLiteral("Expense"), expenses);
     expenses.Close();
+    if (expenseDays.first.isValid()) {
+        minDate = std::min(minDate, expenseDays.first);
+        maxDate = std::max(maxDate, expenseDays.last);
+    }
 }
 
 } // namespace

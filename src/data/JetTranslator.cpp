@@ -597,6 +597,21 @@ std::optional<QString> totalsByNameFirstByKey(const QString &sql)
     return std::nullopt;
 }
 
+// "SELECT Max(T.Date) as MaxDate, Min(T.Date) as MinDate FROM T" with each
+// end read on its own: SQLite reads a lone min() or max() from one end of
+// the date index but walks every row for the two together.
+std::optional<QString> dateRangeFromIndexEnds(const QString &sql)
+{
+    for (const char *table : {"Expense", "Revenue"}) {
+        const QString t = QLatin1String(table);
+        if (sql == QStringLiteral("SELECT Max(%1.Date) as MaxDate, Min(%1.Date) as MinDate FROM %1").arg(t))
+            return QStringLiteral("SELECT (SELECT Max(%1.Date) FROM %1) as MaxDate, "
+                                  "(SELECT Min(%1.Date) FROM %1) as MinDate")
+                .arg(t);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QString FasterForm(const QString &sqlite)
@@ -619,6 +634,8 @@ QString FasterForm(const QString &sqlite)
             && !sqlite.contains(QLatin1String("Typed")))
             return faster + sqlite.mid(plain.size());
     }
+    if (const auto range = dateRangeFromIndexEnds(sqlite))
+        return *range;
     const QString grouped = totalsByNameFirstByKey(sqlite).value_or(sqlite);
     return notEqualAsTwoRanges(grouped).value_or(grouped);
 }

@@ -38,6 +38,6 @@ JetShape ShapeOfSelect(const QString &jet);
 // for a statement the program builds; any other text comes back unchanged.
 // The lists look account names up by the account's key instead of a
 // sub-select per row, the totals by account name sum each account first and
-// join the names afterwards and the card totals read "Type <> 0" as two
-// index ranges.
+// join the names afterwards, the card totals read "Type <> 0" as two index
+// ranges and the book's first and last day are read from the date index.
 QString FasterForm(const QString &sqlite);

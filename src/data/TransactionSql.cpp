@@ -1,7 +1,6 @@
 #include "data/TransactionSql.h"
 
 #include "data/Clock.h"
-#include "data/DayRange.h"
 #include "data/DisplayPeriod.h"
 #include "data/ProgramState.h"
 
@@ -63,15 +62,8 @@ QString SqlDeleteTransaction(const QString &table, const QString &id)
 
 QString SqlTransactionDateRange(const QString &table)
 {
-    // Each end is read on its own from the date index, and only within the
-    // days a book may hold: one row dated far outside them (an older import)
-    // would otherwise stretch every span the program walks to thousands of
-    // years.
-    const QString date = table + QStringLiteral(".Date");
-    const QString within = QStringLiteral(") FROM ") + table + QStringLiteral(" WHERE ")
-        + DateRangePiece(table, SlashDay(FirstBookDay()), SlashDay(LastBookDay()));
-    return QStringLiteral("SELECT (SELECT Max(") + date + within + QStringLiteral(") as MaxDate, (SELECT Min(")
-        + date + within + QStringLiteral(") as MinDate");
+    return QStringLiteral("SELECT Max(") + table + QStringLiteral(".Date) as MaxDate, Min(") + table
+        + QStringLiteral(".Date) as MinDate ") + QStringLiteral("FROM ") + table;
 }
 
 QString SqlDayTransactionTotal(const QString &table, const QString &day)

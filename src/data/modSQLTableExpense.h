@@ -28,8 +28,7 @@ QString SqlCreditcardTotal(const QString &cardAccountID);
 QString SqlExpenseTotalsByAccount();
 QString SqlCreditcardTotalsByCard();
 
-// MaxDate and MinDate of the expenses dated within the days a book may hold
-// (DayRange.h); null for none.
+// MaxDate and MinDate of all expenses.
 QString SqlExpenseDateRange();
 
 // Month totals (Total); month is "1".."12" without a leading zero.

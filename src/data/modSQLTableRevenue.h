@@ -22,8 +22,7 @@ QString SqlRevenueAccountTotal(const QString &accountID);
 // Totals over the display period grouped by account name (Name, Total).
 QString SqlRevenueTotalsByAccount();
 
-// MaxDate and MinDate of the revenues dated within the days a book may hold
-// (DayRange.h); null for none.
+// MaxDate and MinDate of all revenues.
 QString SqlRevenueDateRange();
 
 // Month totals (Total); month is "1".."12" without a leading zero.

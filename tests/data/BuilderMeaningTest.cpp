@@ -1,5 +1,6 @@
 #include "LumbrixTest.h"
 
+#include "data/BookDaySpan.h"
 #include "data/Clock.h"
 #include "data/Connection.h"
 #include "data/DisplayPeriod.h"
@@ -250,9 +251,18 @@ TEST_F(BuilderMeaningTest, MonthAndDayTotalsIgnoreThePeriod)
 // A book may hold rows from before the range of days was kept (an older
 // import, a console tool): the first and last day read past them, and past
 // dates no calendar reads, to the rows within it; a table with none has no
-// range.
-TEST_F(BuilderMeaningTest, DateRangesReadOnlyTheDaysABookMayHold)
+// span. A book without such rows is answered by the plain statement alone.
+TEST_F(BuilderMeaningTest, DaySpansReadOnlyTheDaysABookMayHold)
 {
+    const auto span = [](const QString &table, const QString &statement) {
+        RecordSet records;
+        EXPECT_TRUE(RunSQL(statement, records));
+        return BookDaySpan(table, records);
+    };
+    const DaySpan plain = span(QStringLiteral("Expense"), SqlExpenseDateRange());
+    EXPECT_EQ(plain.first, First(SqlExpenseDateRange(), "MinDate").toDate());
+    EXPECT_EQ(plain.last, First(SqlExpenseDateRange(), "MaxDate").toDate());
+
     StoreError error;
     ASSERT_TRUE(gConn->Execute(
         QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) VALUES "
@@ -263,16 +273,18 @@ TEST_F(BuilderMeaningTest, DateRangesReadOnlyTheDaysABookMayHold)
             .arg(food),
         &error))
         << error.description.toStdString();
-    EXPECT_EQ(First(SqlExpenseDateRange(), "MinDate").toDate(), QDate(1900, 1, 1));
-    EXPECT_EQ(First(SqlExpenseDateRange(), "MaxDate").toDate(), QDate(2199, 12, 31));
+    const DaySpan expenses = span(QStringLiteral("Expense"), SqlExpenseDateRange());
+    EXPECT_EQ(expenses.first, QDate(1900, 1, 1));
+    EXPECT_EQ(expenses.last, QDate(2199, 12, 31));
 
     ASSERT_TRUE(gConn->Execute(QStringLiteral("DELETE FROM Revenue"), &error));
     ASSERT_TRUE(gConn->Execute(QStringLiteral("INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES "
                                               "(%1, '0001-01-01', 1, ''), (%1, '9999-12-31', 2, '')")
                                    .arg(salary),
                                &error));
-    EXPECT_FALSE(First(SqlRevenueDateRange(), "MinDate").isValid());
-    EXPECT_FALSE(First(SqlRevenueDateRange(), "MaxDate").isValid());
+    const DaySpan revenues = span(QStringLiteral("Revenue"), SqlRevenueDateRange());
+    EXPECT_FALSE(revenues.first.isValid());
+    EXPECT_FALSE(revenues.last.isValid());
 }
 
 TEST_F(BuilderMeaningTest, DashboardTotalsFollowTodayAndLeaveOutOrphans)
@@ -535,10 +547,11 @@ TEST_F(BuilderMeaningTest, StoreTotalsOfEveryListAreTheTotalsOfItsRows)
 }
 
 // The card totals read "Type <> 0" as two ranges (the sums by card as the
-// sums of each range). Rows the program never writes are still summed and
-// ordered as the plain statements do: a card type held as text, a negative
-// or fractional type, a type written as the text "0", days missing, held as
-// a number or as a text that is no day, and amounts missing.
+// sums of each range) and the first and last day from the ends of the date
+// index. Rows the program never writes are still
+// summed and ordered as the plain statements do: a card type held as text, a
+// negative or fractional type, a type written as the text "0", days missing,
+// held as a number or as a text that is no day, and amounts missing.
 TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
 {
     StoreError error;
@@ -557,7 +570,7 @@ TEST_F(BuilderMeaningTest, RangeFormsKeepOddRowsAsThePlainStatementsDo)
         Use(mode.mode, QString::fromLatin1(mode.p1), QString::fromLatin1(mode.p2));
         for (const QString &statement :
              {SqlCreditcardAllTotal(), SqlCreditcardAllMonthTotal("2004", "2"), SqlCreditcardAllMonthTotal("2004", "3"),
-              SqlCreditcardTotalsByCard()})
+              SqlCreditcardTotalsByCard(), SqlExpenseDateRange(), SqlRevenueDateRange()})
             EXPECT_TRUE(ExpectPlainTranslationsRows(statement));
     }
     // The card type compared after another value, inside a sum, next to a

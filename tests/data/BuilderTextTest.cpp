@@ -152,13 +152,9 @@ const std::vector<TextCase> &textCases()
 
         // Date ranges, month and day totals: the display period does not apply.
         {"expense date range", kDay, [] { return SqlExpenseDateRange(); },
-         "SELECT (SELECT Max(Expense.Date) FROM Expense WHERE Expense.Date >= #1900/01/01#  AND Expense.Date <= #2199/12/31# ) "
-         "as MaxDate, (SELECT Min(Expense.Date) FROM Expense WHERE Expense.Date >= #1900/01/01#  AND Expense.Date <= #2199/12/31# ) "
-         "as MinDate"},
+         "SELECT Max(Expense.Date) as MaxDate, Min(Expense.Date) as MinDate FROM Expense"},
         {"revenue date range", kDay, [] { return SqlRevenueDateRange(); },
-         "SELECT (SELECT Max(Revenue.Date) FROM Revenue WHERE Revenue.Date >= #1900/01/01#  AND Revenue.Date <= #2199/12/31# ) "
-         "as MaxDate, (SELECT Min(Revenue.Date) FROM Revenue WHERE Revenue.Date >= #1900/01/01#  AND Revenue.Date <= #2199/12/31# ) "
-         "as MinDate"},
+         "SELECT Max(Revenue.Date) as MaxDate, Min(Revenue.Date) as MinDate FROM Revenue"},
         {"expense month total, February 2004", kDay, [] { return SqlExpenseMonthTotal("2004", "2"); },
          "SELECT SUM(Expense.Amount) AS Total FROM Expense Where Expense.Date >= #2004/2/01#  "
          "AND Expense.Date <= #2004/2/29# "},

@@ -2,6 +2,7 @@
 
 #include "core/MessageBox.h"
 #include "core/ShowError.h"
+#include "data/BookDaySpan.h"
 #include "data/Clock.h"
 #include "data/DayRange.h"
 #include "data/ProgramState.h"
@@ -65,19 +66,19 @@ QPushButton *makeCalendarButton(QWidget *parent, const QString &name, const QStr
 
 // The years of the first and last date of one transaction table, or nothing
 // when the table is empty or cannot be read (the failure is reported).
-std::optional<std::pair<int, int>> yearRange(const QString &statement, const QString &failure)
+std::optional<std::pair<int, int>> yearRange(const QString &table, const QString &statement,
+                                             const QString &failure)
 {
     RecordSet records;
     if (!RunSQL(statement, records)) {
         ShowError(QStringLiteral("Init()"), moduleName, AppErrorNumber, failure);
         return std::nullopt;
     }
-    const QDate first = records.Fields(QStringLiteral("MinDate")).Value.toDate();
-    const QDate last = records.Fields(QStringLiteral("MaxDate")).Value.toDate();
+    const DaySpan days = BookDaySpan(table, records);
     records.Close();
-    if (!first.isValid() || !last.isValid())
+    if (!days.first.isValid() || !days.last.isValid())
         return std::nullopt;
-    return std::pair{first.year(), last.year()};
+    return std::pair{days.first.year(), days.last.year()};
 }
 
 bool yearWithinBookDays(const QString &year)
@@ -186,10 +187,10 @@ void frmDate::fillYearLists()
     const int thisYear = Today().year();
     int first = thisYear;
     int last = thisYear;
-    const auto revenue = yearRange(SqlRevenueDateRange(), QStringLiteral("取得收入最大最小日期失敗！"));
+    const auto revenue = yearRange(QStringLiteral("Revenue"), SqlRevenueDateRange(), QStringLiteral("取得收入最大最小日期失敗！"));
     if (revenue)
         std::tie(first, last) = *revenue;
-    const auto expense = yearRange(SqlExpenseDateRange(), QStringLiteral("取得支出最大最小日期失敗！"));
+    const auto expense = yearRange(QStringLiteral("Expense"), SqlExpenseDateRange(), QStringLiteral("取得支出最大最小日期失敗！"));
     if (expense) {
         first = std::min(first, expense->first);
         last = std::max(last, expense->second);
