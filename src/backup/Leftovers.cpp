@@ -33,7 +33,7 @@ const Leftover leftovers[] = {
     {programFolder, R"(^\..+\.mdb\.restoring$)"},
     {todayFolder, R"(^\..+\.(htm|gif)\.[A-Za-z0-9]{6}$)"},
     // A backup in the making, and its journal.
-    {BackupFolder, R"(^\..+-[0-9]{8}-[0-9]{6}(-[0-9]+)?(-damaged)?\.mdb\.partial(-journal)?$)"},
+    {BackupFolder, R"(^\..+-[0-9]{8}-[0-9]{6}(-[0-9]+)?(-damaged|-former-key)?\.mdb\.partial(-journal)?$)"},
     // A kept journal is put in place before its backup and removed after it.
     {BackupFolder, R"(^(.+-[0-9]{8}-[0-9]{6}(-[0-9]+)?(-damaged)?\.mdb)-journal$)", true},
     // The settings' own copy; the settings library writes that copy through

@@ -49,6 +49,7 @@ TEST_F(LeftoversTest, OnlyTheProgramsOwnUnfinishedWritesGo)
         {backup, ".Home-20261213-101500.mdb.partial", true},   // a backup on a full disk
         {backup, ".Home-20261213-101500.mdb.partial-journal", true},
         {backup, ".Home-20261213-101500-2-damaged.mdb.partial", true},
+        {backup, ".Home-20261213-101500-former-key.mdb.partial", true},   // a former-key book kept at a takeover
         {backup, "Home-20261212-101500.mdb-journal", true},    // its backup already rotated away
         {backup, "Home-20261213-101501.mdb", false},
         {backup, "Home-20261213-101501.mdb-journal", false},   // kept with its backup
