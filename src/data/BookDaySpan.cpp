@@ -1,5 +1,6 @@
 #include "data/BookDaySpan.h"
 
+#include "data/Connection.h"
 #include "data/DayRange.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"

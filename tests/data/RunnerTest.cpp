@@ -531,7 +531,9 @@ TEST_F(RunnerTest, DayTotalsFollowWhatAnotherConnectionCommits)
         return records.Fields(QStringLiteral("TodayTotalExpense")).Value.toDouble();
     };
     StoreError error;
-    const auto tool = Connection::Open(BookPath(), RememberedBookKey(BookPath()), &error);
+    const SecretText *key = RememberedBookKey(BookPath());
+    ASSERT_TRUE(key);
+    const auto tool = Connection::Open(BookPath(), *key, &error);
     ASSERT_TRUE(tool) << error.description.toStdString();
     const auto toolAdds = [&](const char *day, int amount) {
         ASSERT_TRUE(tool->Execute(QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, "
