@@ -168,6 +168,8 @@ bool move(qint64 entry, Direction direction, qint64 newTop, StoreError *error)
 {
     if (!gConn->Execute(QStringLiteral("SAVEPOINT HistoryMove"), error))
         return false;
+    // The book may have grown by thousands of rows since it was opened.
+    gConn->MakeRoomInPageCache(0);
     StoreError ignored;
     const bool moved = gConn->Execute(QStringLiteral("UPDATE HistoryState SET Recording = 0"), error)
         && applyEntry(entry, direction, error)

@@ -7,7 +7,7 @@
 // before being read, which keeps memory bounded: room for the most rows one
 // import takes with long descriptions, and a file of this size, however
 // short its lines, is read and refused in seconds and under 300 MB.
-inline constexpr qint64 MaxImportFileBytes = 16 * 1024 * 1024;
+inline constexpr qint64 MaxImportFileBytes = 8 * 1024 * 1024;
 
 // Transactions one import takes, counting those it cannot take: decades of a
 // busy account or card, and few enough that the whole import, written as one

@@ -132,6 +132,9 @@ bool writeRows(const ImportPlan &plan, StoreError *error)
         *error = {1, QStringLiteral("資料庫連線尚未開啟！")};
         return false;
     }
+    // A row, its history and their index entries take about half a
+    // kilobyte of pages.
+    gConn->MakeRoomInPageCache(static_cast<qint64>(plan.rows.size()) / 2);
     const QString insertExpense = SqlImportExpense();
     const QString insertRevenue = SqlImportRevenue();
     const QString remember = SqlRememberImportedID();
@@ -150,7 +153,7 @@ bool writeRows(const ImportPlan &plan, StoreError *error)
         if (plan.idKind.isEmpty() || row.externalID.isEmpty())
             continue;
         if (!gConn->QueryRows(remember, none, error,
-                          {plan.idKind, row.externalID, row.isExpense ? expenseTable : revenueTable}))
+                              {plan.idKind, row.externalID, row.isExpense ? expenseTable : revenueTable}))
             return false;
     }
     return true;

@@ -10,7 +10,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <sqlcipher/sqlite3.h>
 
@@ -86,10 +88,10 @@ void bindAmount(sqlite3_stmt *statement, int position, qint64 cents)
 
 // The lines inserted as the importer would, with one prepared INSERT per
 // table and the history recording them as one entry.
-void rawImport(RawStore &raw, const std::vector<Line> &made)
+void rawImport(RawStore &raw, const std::vector<Line> &made, qint64 cacheKiB)
 {
     sqlite3 *db = raw.Handle();
-    raw.Run({QStringLiteral("BEGIN"), QStringLiteral("UPDATE HistoryState SET Kind = '匯入', EntryID = NULL")});
+    raw.Run({QStringLiteral("PRAGMA cache_size = -%1").arg(cacheKiB), QStringLiteral("BEGIN"), QStringLiteral("UPDATE HistoryState SET Kind = '匯入', EntryID = NULL")});
     sqlite3_stmt *expense = nullptr;
     sqlite3_stmt *revenue = nullptr;
     sqlite3_prepare_v2(db, "INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
@@ -137,6 +139,16 @@ void rawMove(RawStore &raw, bool undo)
     raw.Run(statements << QStringLiteral("COMMIT"));
 }
 
+// STEP, its process CPU time told on stderr: on a shared machine the wall
+// time alone says little.
+qint64 withCpu(const char *what, const std::function<qint64()> &step)
+{
+    const std::clock_t start = std::clock();
+    const qint64 rows = step();
+    std::fprintf(stderr, "  %s: %.1f ms CPU\n", what, (std::clock() - start) * 1000.0 / CLOCKS_PER_SEC);
+    return rows;
+}
+
 // A byte copy of the open book as it is now.
 bool snapshot(const QString &path, const QString &copy)
 {
@@ -158,7 +170,7 @@ std::vector<BenchRow> MeasureImport(const QString &path, int rounds)
     if (!writeCsv(csv, made) || !snapshot(path, before))
         return {};
     qint64 count = 0;
-    BenchRow import = Measure(QStringLiteral("import: 100k-line CSV"), rounds, [&] {
+    const auto importOnce = [&] {
         const ImportReading reading = ReadImportFile(csv, {});
         const ImportPlan plan = PlanImport(reading.file, {QStringLiteral("支出1"), QStringLiteral("收入1"), {}});
         if (!reading.ok || !plan.ok || !ApplyImport(plan))
@@ -166,14 +178,21 @@ std::vector<BenchRow> MeasureImport(const QString &path, int rounds)
                          plan.error.toUtf8().constData());
         count = static_cast<qint64>(plan.rows.size());
         return count;
-    }, [] { Undo(); });
-    import.rawMs = bestOnCopy(before, key, rounds, [&](RawStore &raw) { rawImport(raw, made); });
+    };
+    BenchRow import = Measure(QStringLiteral("import: 100k-line CSV"), rounds,
+                              [&] { return withCpu("import", importOnce); }, [] { Undo(); });
+    // The bound's page cache holds the book and what the import adds, as the
+    // program's does.
+    const qint64 cacheKiB = std::min<qint64>(QFileInfo(before).size() / 1024 + 1024 + lines / 2, 64 * 1024);
+    import.rawMs = bestOnCopy(before, key, rounds, [&](RawStore &raw) { rawImport(raw, made, cacheKiB); });
     snapshot(path, imported);
-    BenchRow undo = Measure(QStringLiteral("undo of that import"), rounds, [&] { return Undo() ? count : 0; },
+    const auto undoOnce = [&] { return Undo() ? count : 0; };
+    const auto redoOnce = [&] { return Redo() ? count : 0; };
+    BenchRow undo = Measure(QStringLiteral("undo of that import"), rounds, [&] { return withCpu("undo", undoOnce); },
                             [] { Redo(); });
     undo.rawMs = bestOnCopy(imported, key, rounds, [](RawStore &raw) { rawMove(raw, true); });
     snapshot(path, undone);
-    BenchRow redo = Measure(QStringLiteral("redo of that import"), rounds, [&] { return Redo() ? count : 0; },
+    BenchRow redo = Measure(QStringLiteral("redo of that import"), rounds, [&] { return withCpu("redo", redoOnce); },
                             [] { Undo(); });
     redo.rawMs = bestOnCopy(undone, key, rounds, [](RawStore &raw) { rawMove(raw, false); });
     Undo();
