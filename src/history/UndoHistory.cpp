@@ -142,6 +142,8 @@ bool applySetBased(qint64 entry, Direction direction, StoreError *error)
     return true;
 }
 
+// Takes ENTRY across set-based, unless one of its changes moved a row to
+// another ID (nothing the program does, but a statement may): then row by row.
 bool applyEntry(qint64 entry, Direction direction, StoreError *error)
 {
     QStringList known;
