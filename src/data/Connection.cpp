@@ -159,12 +159,17 @@ std::unique_ptr<Connection> Connection::Create(const QString &path, const Secret
 // Every page SQLite drops from its cache is decrypted again on the next
 // read: a cache the size of the book (up to a bound that keeps a large book
 // within memory) makes each page cost that once.
-void Connection::sizePageCache(const QString &path)
+void Connection::sizePageCache(const QString &path, qint64 extraKiB)
 {
     constexpr qint64 largestKiB = 64 * 1024;
-    const qint64 bookKiB = QFileInfo(path).size() / 1024 + 1024;
+    const qint64 bookKiB = QFileInfo(path).size() / 1024 + 1024 + extraKiB;
     StoreError ignored;
     Execute(QStringLiteral("PRAGMA cache_size = -%1").arg(std::min(bookKiB, largestKiB)), &ignored);
+}
+
+void Connection::MakeRoomInPageCache(qint64 kib)
+{
+    sizePageCache(QString::fromUtf8(sqlite3_db_filename(db_, "main")), kib);
 }
 
 StoreError Connection::lastError() const

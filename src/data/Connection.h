@@ -70,6 +70,10 @@ public:
     // The statement is reset before this returns: no read stays open.
     bool QueryRows(const QString &sql, const RowVisitor &visit, StoreError *error,
                    const QVariantList &parameters = {}, const RowVisitor &begin = {});
+    // Lets the page cache hold about KIB more than the book, within its
+    // usual ceiling, for one transaction that writes that much: pages it
+    // must spill are encrypted, written and read back again.
+    void MakeRoomInPageCache(qint64 kib);
     // Opens a SELECT whose rows go to VISIT as the cursor is read (see
     // RowCursor.h); null, with ERROR set, when it cannot run.
     std::unique_ptr<RowCursor> OpenCursor(const QString &sql, const RowVisitor &visit, StoreError *error,
@@ -86,7 +90,7 @@ private:
     sqlite3_stmt *prepare(const QString &sql, StoreError *error);
     sqlite3_stmt *kept(const QString &sql, StoreError *error);
     void forgetStatements();
-    void sizePageCache(const QString &path);
+    void sizePageCache(const QString &path, qint64 extraKiB = 0);
     bool bindAll(sqlite3_stmt *statement, const QVariantList &parameters, StoreError *error);
     bool readCursor(RowCursor &cursor, qint64 count, StoreError *error);
     // Empties the page cache after a cursor read a large part of COUNT rows

@@ -60,10 +60,15 @@ bool readPosition(Position &position)
     return true;
 }
 
-// Takes the rows of ENTRY from one image to the other: the image the
-// direction leaves is removed by its ID, the one it comes to is copied back
-// from the history row, ID included.
-bool applyEntry(qint64 entry, Direction direction, StoreError *error)
+bool run(const QString &sql, const QVariantList &parameters, StoreError *error)
+{
+    return gConn->QueryRows(sql, [](const StoreRow &) { return true; }, error, parameters);
+}
+
+// Takes the rows of ENTRY from one image to the other, one history row at a
+// time: the image the direction leaves is removed by its ID, the one it comes
+// to is copied back from the history row, ID included.
+bool applyRowByRow(qint64 entry, Direction direction, StoreError *error)
 {
     const bool undo = direction == Direction::Undo;
     RecordSet rows;
@@ -101,12 +106,72 @@ bool applyEntry(qint64 entry, Direction direction, StoreError *error)
     return true;
 }
 
+// The same with a few statements per table, however many rows the entry
+// holds. Whatever an entry did to one ID, undone the row is as the entry's
+// first change of it found it (or absent, when that change added it), and
+// redone as its last change left it: so every ID the direction leaves is
+// removed, and the one image per ID that stands at the far end is copied
+// back. Exact only while no change moved a row to another ID.
+bool applySetBased(qint64 entry, Direction direction, StoreError *error)
+{
+    const bool undo = direction == Direction::Undo;
+    const QString from = undo ? QStringLiteral("NewID") : QStringLiteral("OldID");
+    const QString to = undo ? QStringLiteral("Old") : QStringLiteral("New");
+    const QString farEnd = undo ? QStringLiteral("min") : QStringLiteral("max");
+    for (const TrackedTable &table : trackedTables) {
+        const QString name = QLatin1String(table.name);
+        if (!run(QStringLiteral("DELETE FROM %1 WHERE ID IN (SELECT %2 FROM HistoryRow WHERE EntryID = ? "
+                                "AND TableName = ? AND %2 IS NOT NULL)")
+                     .arg(name, from),
+                 {entry, name}, error))
+            return false;
+    }
+    for (const TrackedTable &table : trackedTables) {
+        const QString name = QLatin1String(table.name);
+        QStringList images{to + QStringLiteral("ID")};
+        for (const QString &column : table.columns)
+            images << to + column;
+        if (!run(QStringLiteral("INSERT INTO %1 (ID, %2) SELECT %3 FROM HistoryRow WHERE ID IN "
+                                "(SELECT %4(ID) FROM HistoryRow WHERE EntryID = ? AND TableName = ? "
+                                "GROUP BY coalesce(OldID, NewID)) AND %5ID IS NOT NULL")
+                     .arg(name, table.columns.join(QStringLiteral(", ")), images.join(QStringLiteral(", ")), farEnd,
+                          to),
+                 {entry, name}, error))
+            return false;
+    }
+    return true;
+}
+
+// Takes ENTRY across set-based, unless one of its changes moved a row to
+// another ID (nothing the program does, but a statement may): then row by row.
+bool applyEntry(qint64 entry, Direction direction, StoreError *error)
+{
+    QStringList known;
+    for (const TrackedTable &table : trackedTables)
+        known << QLatin1Char('\'') + QLatin1String(table.name) + QLatin1Char('\'');
+    RecordSet shape;
+    if (!gConn->Query(QStringLiteral("SELECT EXISTS (SELECT 1 FROM HistoryRow WHERE EntryID = ?1 AND OldID <> NewID) "
+                                     "AS Moved, EXISTS (SELECT 1 FROM HistoryRow WHERE EntryID = ?1 "
+                                     "AND TableName NOT IN (%1)) AS Unknown")
+                          .arg(known.join(QStringLiteral(", "))),
+                      shape, error, {entry}))
+        return false;
+    if (number(shape.Fields(QStringLiteral("Unknown")))) {
+        *error = {1, QStringLiteral("變更紀錄含有不明的資料表")};
+        return false;
+    }
+    return number(shape.Fields(QStringLiteral("Moved"))) ? applyRowByRow(entry, direction, error)
+                                                          : applySetBased(entry, direction, error);
+}
+
 // Applies ENTRY with the history not recording, and moves the top to NEWTOP,
 // all in one transaction.
 bool move(qint64 entry, Direction direction, qint64 newTop, StoreError *error)
 {
     if (!gConn->Execute(QStringLiteral("SAVEPOINT HistoryMove"), error))
         return false;
+    // The book may have grown by thousands of rows since it was opened.
+    gConn->MakeRoomInPageCache(0);
     StoreError ignored;
     const bool moved = gConn->Execute(QStringLiteral("UPDATE HistoryState SET Recording = 0"), error)
         && applyEntry(entry, direction, error)

@@ -1,12 +1,13 @@
 #include "import/ImportPlan.h"
 
-#include "data/RecordSet.h"
+#include "core/ShowError.h"
 #include "data/ChangeGroup.h"
 #include "data/Connection.h"
+#include "data/JetTranslator.h"
+#include "data/ProgramState.h"
+#include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
-#include "data/modSQLTableExpense.h"
-#include "data/modSQLTableRevenue.h"
 #include "import/ImportSql.h"
 
 #include <QDir>
@@ -58,6 +59,23 @@ QString keyOf(bool isExpense, const QString &day, qint64 cents, const QString &d
         + QString::number(cents) + QLatin1Char('|') + description;
 }
 
+// Reports what the store refused through the program's error seam.
+bool reported(const QString &procedure, const StoreError &error)
+{
+    ShowError(procedure, QStringLiteral("ImportPlan"), QString::number(error.number), error.description);
+    return false;
+}
+
+// Steps every row of the SELECT through VISIT; false (reported) when the
+// book cannot be read.
+bool readRows(const QString &sql, const QVariantList &parameters, const RowVisitor &visit)
+{
+    StoreError error;
+    if (!gConn)
+        return reported(QStringLiteral("PlanImport()"), {1, QStringLiteral("資料庫連線尚未開啟！")});
+    return gConn->QueryRows(sql, visit, &error, parameters) || reported(QStringLiteral("PlanImport()"), error);
+}
+
 // How many rows of each day, amount and description the book holds in the
 // file's days: a file row matching one of them is a duplicate, as many times
 // as the book has it, so two equal purchases on one day both arrive once.
@@ -68,17 +86,14 @@ QHash<QString, int> rowsInBook(const ImportedFile &file, bool *ok)
         return counts;
     const auto [first, last] = std::minmax_element(file.rows.begin(), file.rows.end(),
                                                    [](const ImportRow &a, const ImportRow &b) { return a.day < b.day; });
+    const QVariantList days{first->day.toString(Qt::ISODate), last->day.toString(Qt::ISODate)};
     for (const QString &table : {expenseTable, revenueTable}) {
-        RecordSet rows;
-        if (!RunSQL(SqlImportCandidates(table, dayText(first->day), dayText(last->day)), rows)) {
-            *ok = false;
-            return counts;
-        }
-        for (; !rows.AtEOF(); rows.MoveNext()) {
-            const qint64 cents = std::llround(rows.Fields(QStringLiteral("Amount")).Value.toDouble() * 100.0);
-            ++counts[keyOf(table == expenseTable, dayText(rows.Fields(QStringLiteral("Date")).Value.toDate()), cents,
-                           rows.Fields(QStringLiteral("Description")).Value.toString())];
-        }
+        const bool isExpense = table == expenseTable;
+        *ok = *ok && readRows(SqlImportCandidates(table), days, [&](const StoreRow &row) {
+            const qint64 cents = std::llround(row.Value(1).toDouble() * 100.0);
+            ++counts[keyOf(isExpense, dayText(row.Value(0).toDate()), cents, row.Value(2).toString())];
+            return true;
+        });
     }
     return counts;
 }
@@ -89,13 +104,10 @@ QSet<QString> idsInBook(const QString &kind, bool *ok)
     if (kind.isEmpty())
         return ids;
     for (const QString &table : {expenseTable, revenueTable}) {
-        RecordSet rows;
-        if (!RunSQL(SqlImportedIDs(kind, table), rows)) {
-            *ok = false;
-            return ids;
-        }
-        for (; !rows.AtEOF(); rows.MoveNext())
-            ids.insert(rows.Fields(QStringLiteral("ExternalID")).Value.toString());
+        *ok = *ok && readRows(SqlImportedIDs(table), {kind, table}, [&](const StoreRow &row) {
+            ids.insert(row.Value(0).toString());
+            return true;
+        });
     }
     return ids;
 }
@@ -105,24 +117,43 @@ bool fitsAmount(qint64 cents)
     return std::llabs(cents) / 100 <= std::numeric_limits<qint32>::max();
 }
 
-// Every row of the plan, in order; false at the first the store refuses.
-bool writeRows(const ImportPlan &plan)
+// The value the store keeps for an amount text, as a literal of it would
+// give: a whole number, or a double where there are cents.
+QVariant amountValue(const QString &amount)
 {
+    return amount.contains(QLatin1Char('.')) ? QVariant(amount.toDouble()) : QVariant(amount.toLongLong());
+}
+
+// Every row of the plan, in order, each statement prepared once; false, with
+// ERROR set, at the first row the store refuses.
+bool writeRows(const ImportPlan &plan, StoreError *error)
+{
+    if (!gConn) {
+        *error = {1, QStringLiteral("資料庫連線尚未開啟！")};
+        return false;
+    }
+    // A row, its history and their index entries take about half a
+    // kilobyte of pages.
+    gConn->MakeRoomInPageCache(static_cast<qint64>(plan.rows.size()) / 2);
+    const QString insertExpense = SqlImportExpense();
+    const QString insertRevenue = SqlImportRevenue();
+    const QString remember = SqlRememberImportedID();
+    const RowVisitor none = [](const StoreRow &) { return true; };
     for (const PlannedRow &row : plan.rows) {
-        const QString &table = row.isExpense ? expenseTable : revenueTable;
-        const QString insert = row.isExpense
-            ? SqlInsertExpense(row.accountID, row.day, row.amount, row.description, row.type, row.paid)
-            : SqlInsertRevenue(row.accountID, row.day, row.amount, row.description);
-        if (!DoSQL(insert))
+        const QString day = CanonicalDay(row.day, true);
+        if (day.isEmpty()) {
+            *error = {1, QStringLiteral("不正確的日期：%1").arg(row.day)};
+            return false;
+        }
+        QVariantList values{row.accountID.toLongLong(), day, amountValue(row.amount), row.description};
+        if (row.isExpense)
+            values << row.type.toLongLong() << qint64(row.paid == QLatin1String("True") ? 1 : 0);
+        if (!gConn->QueryRows(row.isExpense ? insertExpense : insertRevenue, none, error, values))
             return false;
         if (plan.idKind.isEmpty() || row.externalID.isEmpty())
             continue;
-        RecordSet newest;
-        if (!RunSQL(SqlNewestID(table), newest) || newest.AtEOF())
-            return false;
-        const QString rowID = newest.Fields(QStringLiteral("ID")).Value.toString();
-        if (!DoSQL(SqlForgetImportedID(plan.idKind, row.externalID))
-            || !DoSQL(SqlRememberImportedID(plan.idKind, row.externalID, table, rowID)))
+        if (!gConn->QueryRows(remember, none, error,
+                              {plan.idKind, row.externalID, row.isExpense ? expenseTable : revenueTable}))
             return false;
     }
     return true;
@@ -208,13 +239,14 @@ bool ApplyImport(const ImportPlan &plan, QString *why)
 {
     // One entry of the book's history, so one undo takes the whole file back.
     ChangeGroup import(QStringLiteral("匯入"));
-    if (!writeRows(plan)) {
+    StoreError error;
+    if (!writeRows(plan, &error)) {
         import.Abandon();
+        reported(QStringLiteral("ApplyImport()"), error);
         if (why)
-            *why = refusalText(LastStoreFailure());
+            *why = refusalText(error.number);
         return false;
     }
-    StoreError error;
     if (import.Close(&error))
         return true;
     if (why)

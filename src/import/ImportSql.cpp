@@ -1,35 +1,30 @@
 #include "import/ImportSql.h"
 
-#include "data/SqlText.h"
-
-QString SqlImportCandidates(const QString &table, const QString &from, const QString &to)
+QString SqlImportCandidates(const QString &table)
 {
-    return QStringLiteral("SELECT %1.Date, %1.Amount, %1.Description FROM %1 WHERE %1.Date >= #").arg(table) + from
-        + QStringLiteral("# AND %1.Date <= #").arg(table) + to + QStringLiteral("#");
+    return QStringLiteral("SELECT Date, Amount, Description FROM %1 WHERE Date >= ? AND Date <= ?").arg(table);
 }
 
-QString SqlImportedIDs(const QString &kind, const QString &table)
+QString SqlImportedIDs(const QString &table)
 {
     return QStringLiteral("SELECT ImportKey.ExternalID FROM ImportKey INNER JOIN %1 ON ImportKey.RowID = %1.ID "
-                          "WHERE ImportKey.Kind = '").arg(table)
-        + SqlText(kind) + QStringLiteral("' AND ImportKey.TableName = '") + table + QStringLiteral("'");
+                          "WHERE ImportKey.Kind = ? AND ImportKey.TableName = ?")
+        .arg(table);
 }
 
-QString SqlNewestID(const QString &table)
+QString SqlImportExpense()
 {
-    return QStringLiteral("SELECT Max(%1.ID) AS ID FROM %1").arg(table);
+    return QStringLiteral("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
+                          "VALUES (?, ?, ?, ?, ?, ?)");
 }
 
-QString SqlForgetImportedID(const QString &kind, const QString &externalID)
+QString SqlImportRevenue()
 {
-    return QStringLiteral("DELETE FROM ImportKey WHERE Kind = '") + SqlText(kind)
-        + QStringLiteral("' AND ExternalID = '") + SqlText(externalID) + QStringLiteral("'");
+    return QStringLiteral("INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES (?, ?, ?, ?)");
 }
 
-QString SqlRememberImportedID(const QString &kind, const QString &externalID, const QString &table,
-                              const QString &rowID)
+QString SqlRememberImportedID()
 {
-    return QStringLiteral("INSERT INTO ImportKey (Kind, ExternalID, TableName, RowID) VALUES ('") + SqlText(kind)
-        + QStringLiteral("', '") + SqlText(externalID) + QStringLiteral("', '") + table + QStringLiteral("', ")
-        + rowID + QStringLiteral(")");
+    return QStringLiteral("INSERT OR REPLACE INTO ImportKey (Kind, ExternalID, TableName, RowID) "
+                          "VALUES (?, ?, ?, last_insert_rowid())");
 }

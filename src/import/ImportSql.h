@@ -1,17 +1,21 @@
 #pragma once
-// The statements of an import beyond the ones the dialogs use: what the book
-// already holds, and which of its rows came from which file ID. Pure text
-// builders; every value between quotes goes through SqlText.
+// The import's own statements, in SQLite: every value a file brings is a
+// bound parameter, so no text of a file can change what a statement does.
+// TABLE is always one of the program's own table names.
 
 #include <QString>
 
-// "Expense" or "Revenue" rows of the days from..to (yyyy/mm/dd): day, amount
-// and description, to find rows already in the book.
-QString SqlImportCandidates(const QString &table, const QString &from, const QString &to);
-// The file IDs of one kind whose rows are still in the book; an import taken
-// back leaves its IDs behind, and they must not keep the rows out.
-QString SqlImportedIDs(const QString &kind, const QString &table);
-QString SqlNewestID(const QString &table);
-QString SqlForgetImportedID(const QString &kind, const QString &externalID);
-QString SqlRememberImportedID(const QString &kind, const QString &externalID, const QString &table,
-                              const QString &rowID);
+// Day ("yyyy-mm-dd"), amount and description of the rows of TABLE between
+// the two bound days, to find rows already in the book.
+QString SqlImportCandidates(const QString &table);
+// The file IDs of the bound kind whose rows of TABLE are still in the book;
+// an import taken back leaves its IDs behind, and they must not keep the rows
+// out.
+QString SqlImportedIDs(const QString &table);
+// Binds account ID, day, amount, description, type and paid.
+QString SqlImportExpense();
+// Binds account ID, day, amount and description.
+QString SqlImportRevenue();
+// Binds kind, file ID and table name; the row is the one just inserted. An
+// ID already known from an import taken back now names the new row.
+QString SqlRememberImportedID();

@@ -155,4 +155,106 @@ TEST_F(UndoHistoryTest, AnUndoThatCannotBeAppliedChangesNothing)
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 
+void execute(const char *sql)
+{
+    StoreError error;
+    ASSERT_TRUE(gConn->Execute(QString::fromUtf8(sql), &error)) << sql << ": " << error.description.toStdString();
+}
+
+// Every history row and the entry state, as text.
+QString history()
+{
+    RecordSet rows;
+    StoreError error;
+    EXPECT_TRUE(gConn->Query(QStringLiteral("SELECT h.*, typeof(OldAmount), typeof(NewAmount), s.Top "
+                                            "FROM HistoryRow h CROSS JOIN HistoryState s ORDER BY h.ID"),
+                             rows, &error));
+    QString text;
+    for (; !rows.AtEOF(); rows.MoveNext()) {
+        for (const QString &column : rows.ColumnNames())
+            text += rows.Fields(column).Value.toString() + QLatin1Char('|');
+        text += QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Several changes of the same rows in one entry: undone, each row is as the
+// entry found it; redone, as the entry left it. Each case starts where the
+// one before left the book.
+const ChangeCase mixedCases[] = {
+    {"added, then changed", [] {
+         execute("INSERT INTO Expense (AccountID, Date, Amount, Description, Type, Paid) "
+                 "VALUES (2, '2005-02-01', 10, '新', 0, 1)");
+         execute("UPDATE Expense SET Amount = 12.5, Description = '改' WHERE ID = 5");
+     }},
+    {"added, then deleted", [] {
+         execute("INSERT INTO Revenue (AccountID, Date, Amount, Description) VALUES (1, '2005-02-01', 1, 'x')");
+         execute("DELETE FROM Revenue WHERE ID = 2");
+     }},
+    {"changed twice, then deleted", [] {
+         execute("UPDATE Expense SET Amount = 1 WHERE ID = 1");
+         execute("UPDATE Expense SET Amount = 2.25, Paid = 0 WHERE ID = 1");
+         execute("DELETE FROM Expense WHERE ID = 1");
+     }},
+    {"deleted, then put back under its ID with other values", [] {
+         execute("DELETE FROM Expense WHERE ID = 2");
+         execute("INSERT INTO Expense (ID, AccountID, Date, Amount, Description, Type, Paid) "
+                 "VALUES (2, 4, '2005-03-01', 7, '回來', 0, 1)");
+         execute("UPDATE Expense SET Description = '又改' WHERE ID = 2");
+     }},
+    {"account and its rows deleted, a new one added", [] {
+         execute("DELETE FROM Expense WHERE AccountID = 4");
+         execute("DELETE FROM Account WHERE ID = 4");
+         execute("INSERT INTO Account (Name, CatalogID, Budget) VALUES ('交通', 'Expense', 100)");
+         execute("UPDATE Expense SET AccountID = 5 WHERE ID = 5");
+     }},
+    {"a row moved to another ID among other changes", [] {
+         execute("UPDATE Expense SET Amount = 5 WHERE ID = 5");
+         execute("UPDATE Expense SET ID = 9 WHERE ID = 5");
+         execute("INSERT INTO Expense (ID, AccountID, Date, Amount, Description, Type, Paid) "
+                 "VALUES (5, 2, '2005-04-01', 8, '佔位', 0, 1)");
+         execute("UPDATE Expense SET ID = 10, Amount = 6 WHERE ID = 9");
+         execute("DELETE FROM Revenue WHERE ID = 1");
+     }},
+};
+
 } // namespace
+
+TEST_F(UndoHistoryTest, MixedChangesOfTheSameRowsInOneEntryUndoAndRedoExactly)
+{
+    for (const ChangeCase &c : mixedCases) {
+        SCOPED_TRACE(c.name);
+        const QString before = Rows();
+        const int entries = Entries();
+        {
+            ChangeGroup group(QStringLiteral("混合"));
+            c.change();
+        }
+        const QString after = Rows();
+        const QString recorded = history();
+        ASSERT_EQ(Entries(), entries + 1);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_TRUE(Undo());
+            EXPECT_EQ(Rows(), before);
+            ASSERT_TRUE(Redo());
+            EXPECT_EQ(Rows(), after);
+            EXPECT_EQ(history(), recorded);
+        }
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(UndoHistoryTest, UndoToTakesBackSeveralMixedEntriesAsOne)
+{
+    const QString start = Rows();
+    for (const ChangeCase &c : mixedCases) {
+        ChangeGroup group(QStringLiteral("混合"));
+        c.change();
+    }
+    const QString end = Rows();
+    ASSERT_TRUE(UndoTo(1));
+    EXPECT_EQ(Rows(), start);
+    for (size_t step = 0; step < std::size(mixedCases); ++step)
+        ASSERT_TRUE(Redo());
+    EXPECT_EQ(Rows(), end);
+}

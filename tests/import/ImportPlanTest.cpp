@@ -1,9 +1,14 @@
 #include "LumbrixTest.h"
 
+#include "data/ChangeGroup.h"
+#include "data/Connection.h"
 #include "data/ProgramState.h"
 #include "data/RecordSet.h"
 #include "data/modSQL.h"
 #include "data/modSQLTableAccount.h"
+#include "data/modSQLTableExpense.h"
+#include "data/modSQLTableRevenue.h"
+#include "history/UndoHistory.h"
 #include "import/ImportFile.h"
 #include "import/ImportPlan.h"
 
@@ -36,6 +41,45 @@ QStringList rowsOf(const QString &statement)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+// The rows one history entry added, each value with its storage class.
+QStringList addedBy(qint64 entry)
+{
+    RecordSet records;
+    StoreError error;
+    EXPECT_TRUE(gConn->Query(
+        QStringLiteral("SELECT TableName, Change, NewAccountID, typeof(NewAccountID), NewDate, typeof(NewDate), "
+                       "NewAmount, typeof(NewAmount), NewDescription, NewType, typeof(NewType), NewPaid, "
+                       "typeof(NewPaid) FROM HistoryRow WHERE EntryID = ? ORDER BY ID"),
+        records, &error, {entry}));
+    QStringList rows;
+    for (; !records.AtEOF(); records.MoveNext()) {
+        QStringList cells;
+        for (const QString &column : records.ColumnNames())
+            cells << records.Fields(column).Value.toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+qint64 newestEntry()
+{
+    return rowsOf(QStringLiteral("SELECT max(ID) FROM HistoryEntry")).value(0).toLongLong();
+}
+
+QStringList bookRows()
+{
+    return rowsOf(QStringLiteral("SELECT * FROM Expense ORDER BY ID"))
+        + rowsOf(QStringLiteral("SELECT * FROM Revenue ORDER BY ID"));
+}
+
+// The rows, the file IDs and the history.
+QStringList bookState()
+{
+    return bookRows()
+        + rowsOf(QStringLiteral("SELECT Kind, ExternalID, TableName, RowID FROM ImportKey ORDER BY Kind, ExternalID"))
+        + rowsOf(QStringLiteral("SELECT * FROM HistoryRow ORDER BY ID"));
 }
 
 const QString expenses = QStringLiteral(
@@ -159,6 +203,63 @@ TEST_F(ImportPlanTest, RefusedWriteLeavesTheBookAsItWas)
     card.rows.back().day = QStringLiteral("2026/02/30");
     EXPECT_FALSE(ApplyImport(card));
     EXPECT_TRUE(rowsOf(expenses).isEmpty());
+}
+
+// The importer binds its values where the book's own statements write them
+// as literals: both must store the same values with the same storage class,
+// and a description is only ever text.
+TEST_F(ImportPlanTest, ImportedRowsAreStoredAsTheBooksOwnStatementsStoreThem)
+{
+    const QString texts[] = {QStringLiteral("it's"), QStringLiteral("'); DELETE FROM Expense; --"),
+                             QStringLiteral("#2026/01/01#"), QStringLiteral("True"), QStringLiteral("？")};
+    const qint64 cents[] = {-8500, 1250, -5, -123456789, 30000};
+    ImportedFile file;
+    for (int i = 0; i < 5; ++i)
+        file.rows.push_back({i + 1, QDate(2026, 1, 1 + i), cents[i], texts[i], {}});
+    const ImportPlan bank = PlanImport(file, {QStringLiteral("日常"), QStringLiteral("薪水"), {}});
+    const ImportPlan card = PlanImport(file, {QStringLiteral("雜支"), {}, QStringLiteral("玉山卡")});
+    ASSERT_TRUE(bank.ok && card.ok);
+    ASSERT_EQ(bank.rows.size() + card.rows.size(), 10u);
+    for (const ImportPlan *plan : {&bank, &card}) {
+        ASSERT_TRUE(ApplyImport(*plan));
+        const QStringList imported = addedBy(newestEntry());
+        {
+            ChangeGroup literal(QStringLiteral("匯入"));
+            for (const PlannedRow &row : plan->rows) {
+                ASSERT_TRUE(DoSQL(row.isExpense ? SqlInsertExpense(row.accountID, row.day, row.amount,
+                                                                   row.description, row.type, row.paid)
+                                                : SqlInsertRevenue(row.accountID, row.day, row.amount,
+                                                                   row.description)));
+            }
+        }
+        EXPECT_EQ(imported.size(), 5);
+        EXPECT_EQ(imported, addedBy(newestEntry()));
+    }
+    EXPECT_TRUE(messages.shown.empty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// An import is one entry: undone, the book's rows are as before it; redone,
+// the book is exactly as the import left it, history and file IDs included,
+// and the IDs keep the rows from coming twice.
+TEST_F(ImportPlanTest, ImportUndoneAndRedoneLeavesTheBookAsTheImportDid)
+{
+    const ImportAccounts accounts{QStringLiteral("日常"), QStringLiteral("薪水"), {}};
+    ASSERT_TRUE(ApplyImport(plan("bank-2026-01.csv", accounts)));
+    const QStringList before = bookRows();
+    const ImportPlan ofx = plan("bank-2026-02.ofx", accounts);
+    ASSERT_FALSE(ofx.rows.empty());
+    ASSERT_TRUE(ApplyImport(ofx));
+    const QStringList imported = bookState();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(bookRows(), before);
+        ASSERT_TRUE(Redo());
+        EXPECT_EQ(bookState(), imported);
+        EXPECT_FALSE(CanRedo());
+    }
+    EXPECT_TRUE(plan("bank-2026-02.ofx", accounts).rows.empty());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(plan("bank-2026-02.ofx", accounts).rows.size(), ofx.rows.size());
 }
 
 class ImportToolTest : public ImportPlanTest

@@ -148,8 +148,11 @@ TEST(ImportReadTest, FilesThatCannotBeReadSayWhy)
         QByteArray bytes = ofx;
         return bytes.replace("<NAME>Fee", "<NAME>Fee" + inside);
     };
+    // One transaction more than an import takes, in a file small enough to be read.
     QByteArray manyTransactions = ofx;
-    manyTransactions.replace("<STMTTRN>", QByteArray("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260202<TRNAMT>-1<FITID>X</STMTTRN>\n").repeated(5000) + "<STMTTRN>");
+    manyTransactions.insert(ofx.indexOf("<STMTTRN>"),
+                            QByteArray("<STMTTRN><TRNTYPE>DEBIT<DTPOSTED>20260202<TRNAMT>-1<FITID>X</STMTTRN>\n")
+                                .repeated(MaxImportRows + 1 - ofx.count("<STMTTRN>")));
     const QString unreadable[] = {
         // Nesting and sizes no statement has, which libofx would take minutes over.
         write("nested.ofx", withinName(QByteArray("<X>").repeated(50000))),

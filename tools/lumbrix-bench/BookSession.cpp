@@ -1,6 +1,7 @@
 #include "BookSession.h"
 
 #include "BenchBook.h"
+#include "ImportCost.h"
 #include "Operations.h"
 #include "RawStore.h"
 #include "WindowClicks.h"
@@ -57,5 +58,12 @@ std::vector<BenchRow> MeasureBook(const QString &name, int rounds, const QString
                            [&] { return window.Search(QStringLiteral("支出1")); }, [&] { window.Search({}); }));
     rows.push_back(Measure(QStringLiteral("search: clearing the box"), rounds, [&] { return window.Search({}); },
                            [&] { window.Search(QStringLiteral("支出1")); }));
+    // The three import rows come as one: each needs the one before. Every
+    // one of their names holds "import".
+    const auto importSkipped = [](const QString &s) { return QStringLiteral("import").contains(s); };
+    if (std::none_of(skipped.begin(), skipped.end(), importSkipped)) {
+        for (BenchRow &row : MeasureImport(path, rounds))
+            rows.push_back(std::move(row));
+    }
     return rows;
 }

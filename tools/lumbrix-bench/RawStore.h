@@ -20,6 +20,8 @@ public:
     // Steps every row of each statement, reading every column as the
     // program would show it; returns the rows read.
     qint64 Run(const QStringList &statements);
+    // For a bound that prepares its own statements.
+    sqlite3 *Handle() const { return db_; }
 
 private:
     sqlite3 *db_ = nullptr;
