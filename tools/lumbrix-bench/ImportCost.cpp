@@ -53,7 +53,7 @@ bool writeCsv(const QString &path, const std::vector<Line> &made)
 
 // The best of ROUNDS runs of TIMED, each on a fresh byte copy of FROM (the
 // copy and its opening are not timed).
-double bestOnCopy(const QString &from, const QString &key, int rounds, const std::function<void(RawStore &)> &timed)
+double bestOnCopy(const QString &from, const SecretText &key, int rounds, const std::function<void(RawStore &)> &timed)
 {
     const QString scratch = ProgramFolder() + QStringLiteral("/ImportRaw.mdb");
     double best = 1e300;
@@ -166,7 +166,7 @@ std::vector<BenchRow> MeasureImport(const QString &path, int rounds)
     const QString imported = folder + QStringLiteral("/ImportDone.mdb");
     const QString undone = folder + QStringLiteral("/ImportUndone.mdb");
     const std::vector<Line> made = makeLines();
-    const QString key = BenchBookKey(path);
+    const SecretText key = BenchBookKey(path);
     if (!writeCsv(csv, made) || !snapshot(path, before))
         return {};
     qint64 count = 0;
