@@ -124,13 +124,20 @@ QVariant amountValue(const QString &amount)
     return amount.contains(QLatin1Char('.')) ? QVariant(amount.toDouble()) : QVariant(amount.toLongLong());
 }
 
-// Every row of the plan, in order, each statement prepared once; false, with
-// ERROR set, at the first row the store refuses.
-bool writeRows(const ImportPlan &plan, StoreError *error)
+// How many rows are written between two words to the progress: a few
+// milliseconds' worth.
+constexpr qsizetype rowsBetweenProgress = 500;
+
+enum class Written { All, Refused, Stopped };
+
+// Every row of the plan, in order, each statement prepared once; Refused,
+// with ERROR set, at the first row the store refuses, Stopped when PROGRESS
+// asks to stop.
+Written writeRows(const ImportPlan &plan, const ImportProgress &progress, StoreError *error)
 {
     if (!gConn) {
         *error = {1, QStringLiteral("資料庫連線尚未開啟！")};
-        return false;
+        return Written::Refused;
     }
     // A row, its history and their index entries take about half a
     // kilobyte of pages.
@@ -139,24 +146,28 @@ bool writeRows(const ImportPlan &plan, StoreError *error)
     const QString insertRevenue = SqlImportRevenue();
     const QString remember = SqlRememberImportedID();
     const RowVisitor none = [](const StoreRow &) { return true; };
-    for (const PlannedRow &row : plan.rows) {
+    const auto total = static_cast<qint64>(plan.rows.size());
+    for (qsizetype written = 0; written < qsizetype(plan.rows.size()); ++written) {
+        const PlannedRow &row = plan.rows[written];
+        if (written % rowsBetweenProgress == 0 && !GoOn(progress, written, total))
+            return Written::Stopped;
         const QString day = CanonicalDay(row.day, true);
         if (day.isEmpty()) {
             *error = {1, QStringLiteral("不正確的日期：%1").arg(row.day)};
-            return false;
+            return Written::Refused;
         }
         QVariantList values{row.accountID.toLongLong(), day, amountValue(row.amount), row.description};
         if (row.isExpense)
             values << row.type.toLongLong() << qint64(row.paid == QLatin1String("True") ? 1 : 0);
         if (!gConn->QueryRows(row.isExpense ? insertExpense : insertRevenue, none, error, values))
-            return false;
+            return Written::Refused;
         if (plan.idKind.isEmpty() || row.externalID.isEmpty())
             continue;
         if (!gConn->QueryRows(remember, none, error,
                               {plan.idKind, row.externalID, row.isExpense ? expenseTable : revenueTable}))
-            return false;
+            return Written::Refused;
     }
-    return true;
+    return GoOn(progress, total, total) ? Written::All : Written::Stopped;
 }
 
 // What the person is told when the book refused the import: a full disk
@@ -235,12 +246,19 @@ ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts)
     return plan;
 }
 
-bool ApplyImport(const ImportPlan &plan, QString *why)
+bool ApplyImport(const ImportPlan &plan, QString *why, const ImportProgress &progress)
 {
     // One entry of the book's history, so one undo takes the whole file back.
     ChangeGroup import(QStringLiteral("匯入"));
     StoreError error;
-    if (!writeRows(plan, &error)) {
+    const Written written = writeRows(plan, progress, &error);
+    if (written == Written::Stopped) {
+        import.Abandon();
+        if (why)
+            *why = QStringLiteral("已停止匯入，帳本沒有任何變更。");
+        return false;
+    }
+    if (written == Written::Refused) {
         import.Abandon();
         reported(QStringLiteral("ApplyImport()"), error);
         if (why)

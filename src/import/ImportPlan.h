@@ -39,7 +39,9 @@ ImportPlan PlanImport(const ImportedFile &file, const ImportAccounts &accounts);
 // Writes every planned row in one transaction. On any refusal nothing is
 // written, the store's report has been shown, and WHY (when given) tells the
 // person in their words what happened and that the book is as it was.
-bool ApplyImport(const ImportPlan &plan, QString *why = nullptr);
+// PROGRESS is told now and then how much of the plan is written; when it asks
+// to stop, nothing is written either.
+bool ApplyImport(const ImportPlan &plan, QString *why = nullptr, const ImportProgress &progress = {});
 
 // "已匯入 N 筆，略過重複 M 筆，無法匯入 K 筆"
 QString ImportSummary(const ImportPlan &plan);

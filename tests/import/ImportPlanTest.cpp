@@ -14,6 +14,7 @@
 
 #include "FileSizeLimit.h"
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -203,6 +204,38 @@ TEST_F(ImportPlanTest, RefusedWriteLeavesTheBookAsItWas)
     card.rows.back().day = QStringLiteral("2026/02/30");
     EXPECT_FALSE(ApplyImport(card));
     EXPECT_TRUE(rowsOf(expenses).isEmpty());
+}
+
+// The window and the console tool follow a long write and may stop it:
+// stopping part way keeps none of the rows written so far and leaves no
+// entry in the history.
+TEST_F(ImportPlanTest, AWriteStoppedPartWayLeavesTheBookAsItWas)
+{
+    ImportedFile file;
+    for (int i = 0; i < 1200; ++i)
+        file.rows.push_back({i + 1, QDate(2026, 1, 1).addDays(i % 300), -8500, QStringLiteral("早餐 %1").arg(i), {}});
+    const ImportPlan plan = PlanImport(file, {QStringLiteral("日常"), {}, {}});
+    const qint64 entryBefore = newestEntry();
+    std::vector<double> told;
+    QString why;
+    EXPECT_FALSE(ApplyImport(plan, &why, [&told](double done) {
+        told.push_back(done);
+        return done < 0.5;
+    }));
+    EXPECT_EQ(why, QStringLiteral("已停止匯入，帳本沒有任何變更。"));
+    EXPECT_GE(told.size(), 2u);
+    EXPECT_TRUE(rowsOf(expenses).isEmpty());
+    EXPECT_EQ(newestEntry(), entryBefore);
+
+    told.clear();
+    ASSERT_TRUE(ApplyImport(plan, &why, [&told](double done) {
+        told.push_back(done);
+        return true;
+    }));
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(rowsOf(expenses).size(), 1200);
 }
 
 // The importer binds its values where the book's own statements write them

@@ -23,20 +23,27 @@ void printError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toUtf8().constData());
 }
 
-// How far the reading has come, on one line of the terminal; nothing when
-// standard error goes to a file or a pipe, where it would only be noise.
-ImportProgress progressOnTerminal()
+// How far the reading or the writing has come, on one line of the
+// terminal; nothing when standard error goes to a file or a pipe, where it
+// would only be noise.
+ImportProgress progressOnTerminal(const QString &what)
 {
     if (!isatty(fileno(stderr)))
         return {};
-    return [shown = -1](double done) mutable {
+    return [what = what.toUtf8(), shown = -1](double done) mutable {
         const int percent = static_cast<int>(done * 100);
         if (percent != shown) {
             shown = percent;
-            std::fprintf(stderr, "\r%s %d%%", QStringLiteral("讀取檔案…").toUtf8().constData(), percent);
+            std::fprintf(stderr, "\r%s %d%%", what.constData(), percent);
         }
         return true;
     };
+}
+
+void clearProgressLine()
+{
+    if (isatty(fileno(stderr)))
+        std::fprintf(stderr, "\r\x1b[K");
 }
 
 struct Call {
@@ -128,9 +135,8 @@ int main(int argc, char **argv)
     const std::optional<Call> call = readCall(application);
     if (!call)
         return 2;
-    const ImportReading reading = ReadImportFile(call->file, call->choices, progressOnTerminal());
-    if (isatty(fileno(stderr)))
-        std::fprintf(stderr, "\r\x1b[K");
+    const ImportReading reading = ReadImportFile(call->file, call->choices, progressOnTerminal(QStringLiteral("讀取檔案…")));
+    clearProgressLine();
     if (!reading.ok) {
         printError(call->file + QStringLiteral("：") + reading.error);
         return 1;
@@ -146,7 +152,9 @@ int main(int argc, char **argv)
         return 1;
     }
     QString why;
-    if (!call->dryRun && !ApplyImport(plan, &why)) {
+    const bool refused = !call->dryRun && !ApplyImport(plan, &why, progressOnTerminal(QStringLiteral("寫入帳本…")));
+    clearProgressLine();
+    if (refused) {
         printError(why);
         return 1;
     }

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -333,7 +334,18 @@ void frmImport::showPlan()
 void frmImport::cmdOK_Click()
 {
     QString why;
-    if (!ApplyImport(plan_, &why)) {
+    // A long file takes seconds to write: the window says how far it has
+    // come and may stop it, which takes back every row written so far.
+    QProgressDialog writing(QStringLiteral("正在寫入帳本…"), QStringLiteral("取消"), 0, 1000, this);
+    writing.setWindowTitle(QStringLiteral("匯入"));
+    writing.setWindowModality(Qt::WindowModal);
+    writing.setMinimumDuration(500);
+    const bool written = ApplyImport(plan_, &why, [&writing](double done) {
+        writing.setValue(static_cast<int>(done * 1000));
+        return !writing.wasCanceled();
+    });
+    writing.reset();
+    if (!written) {
         ShowMessage(why, QStringLiteral("無法匯入"));
         return;
     }
