@@ -11,10 +11,6 @@
 
 namespace {
 
-QString programFolder() { return ProgramFolder(); }
-QString todayFolder() { return ProgramFolder() + QStringLiteral("/Today"); }
-QString settingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
-
 struct Leftover {
     QString (*folder)();
     const char *name;
@@ -27,18 +23,18 @@ struct Leftover {
 const Leftover leftovers[] = {
     // A book re-keyed by a password change or made from the template, with
     // the journal the store keeps for it while writing.
-    {programFolder, R"(^\..+\.mdb\.[A-Za-z0-9]{6}(-journal)?$)"},
-    {programFolder, R"(^\.Lumbrix_template\.[A-Za-z0-9]{6}(-journal)?$)"},
+    {ProgramFolder, R"(^\..+\.mdb\.[A-Za-z0-9]{6}(-journal)?$)"},
+    {ProgramFolder, R"(^\.Lumbrix_template\.[A-Za-z0-9]{6}(-journal)?$)"},
     // The backup being put in place of a book.
-    {programFolder, R"(^\..+\.mdb\.restoring$)"},
-    {todayFolder, R"(^\..+\.(htm|gif)\.[A-Za-z0-9]{6}$)"},
+    {ProgramFolder, R"(^\..+\.mdb\.restoring$)"},
+    {TodayFolder, R"(^\..+\.(htm|gif)\.[A-Za-z0-9]{6}$)"},
     // A backup in the making, and its journal.
     {BackupFolder, R"(^\..+-[0-9]{8}-[0-9]{6}(-[0-9]+)?(-damaged|-former-key)?\.mdb\.partial(-journal)?$)"},
     // A kept journal is put in place before its backup and removed after it.
     {BackupFolder, R"(^(.+-[0-9]{8}-[0-9]{6}(-[0-9]+)?(-damaged)?\.mdb)-journal$)", true},
     // The settings' own copy; the settings library writes that copy through
     // a temporary file and a lock file of its own.
-    {settingsFolder, R"(^\.Lumbrix\.ini\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6}|\.lock)?$)"},
+    {SettingsFolder, R"(^\.Lumbrix\.ini\.[A-Za-z0-9]{6}(\.[A-Za-z0-9]{6}|\.lock)?$)"},
 };
 
 } // namespace

@@ -10,10 +10,6 @@
 
 namespace {
 
-QString programFolder() { return ProgramFolder(); }
-QString todayFolder() { return ProgramFolder() + QStringLiteral("/Today"); }
-QString settingsFolder() { return QFileInfo(SettingsFile()).absolutePath(); }
-
 struct OwnFolder {
     QString (*folder)();
     // The files of ours in it; a journal holds pages of its book.
@@ -21,10 +17,10 @@ struct OwnFolder {
 };
 
 const OwnFolder ownFolders[] = {
-    {programFolder, {QStringLiteral("*.mdb"), QStringLiteral("*.mdb-journal")}},
+    {ProgramFolder, {QStringLiteral("*.mdb"), QStringLiteral("*.mdb-journal")}},
     {BackupFolder, {QStringLiteral("*.mdb"), QStringLiteral("*.mdb-journal")}},
-    {todayFolder, {}},
-    {settingsFolder, {QStringLiteral("Lumbrix.ini")}},
+    {TodayFolder, {}},
+    {SettingsFolder, {QStringLiteral("Lumbrix.ini")}},
 };
 
 } // namespace

@@ -63,3 +63,8 @@ QString RealPath(const QString &storedPath)
     QString path = storedPath;
     return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
+
+QString TodayFolder()
+{
+    return ProgramFolder() + QStringLiteral("/Today");
+}

@@ -7,6 +7,10 @@
 // when set, else $XDG_DATA_HOME/Lumbrix. Made when missing.
 QString ProgramFolder();
 
+// The program folder's Today folder, where the dashboard's pages and pictures
+// are written.
+QString TodayFolder();
+
 // Where the build or the install put the template and the Today assets.
 QString ShareFolder();
 

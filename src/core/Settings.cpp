@@ -126,7 +126,7 @@ bool writeSetting(const QString &key, const std::optional<QVariant> &value, QStr
 bool isStartPage(const QString &path)
 {
     const QString page = QFileInfo(RealPath(path)).canonicalFilePath();
-    const QString today = QFileInfo(ProgramFolder() + QStringLiteral("/Today")).canonicalFilePath();
+    const QString today = QFileInfo(TodayFolder()).canonicalFilePath();
     return !page.isEmpty() && !today.isEmpty() && page.startsWith(today + QLatin1Char('/'))
         && QFileInfo(page).isFile();
 }
@@ -136,6 +136,11 @@ bool isStartPage(const QString &path)
 QString SettingsFile()
 {
     return store().fileName();
+}
+
+QString SettingsFolder()
+{
+    return QFileInfo(SettingsFile()).absolutePath();
 }
 
 QVariant GetSetting(const QString &key, const QVariant &defaultValue)

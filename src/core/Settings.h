@@ -8,6 +8,8 @@
 
 // The file the settings are kept in; its folder holds nothing else of ours.
 QString SettingsFile();
+// The folder of the settings file.
+QString SettingsFolder();
 
 QVariant GetSetting(const QString &key, const QVariant &defaultValue = {});
 // A stored number; none when it is absent or its text is not a finite number

@@ -1,5 +1,6 @@
 #include "dashboard/ChartImages.h"
 
+#include "core/ProgramFolder.h"
 #include "core/ShowError.h"
 #include "charts/BarChartRecipe.h"
 #include "charts/ChartSpace.h"

@@ -1,6 +1,5 @@
 #include "dashboard/DashboardPage.h"
 
-#include "core/ProgramFolder.h"
 
 const PageInfo &PageInfoOf(DashboardPage page)
 {
@@ -16,9 +15,4 @@ const PageInfo &PageInfoOf(DashboardPage page)
          QStringLiteral("ThisYearRevenue.gif"), QStringLiteral("ThisYearExpense.gif")},
     }};
     return pages[static_cast<size_t>(page)];
-}
-
-QString TodayFolder()
-{
-    return ProgramFolder() + QStringLiteral("/Today");
 }

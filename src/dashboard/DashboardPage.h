@@ -19,5 +19,3 @@ struct PageInfo {
 
 const PageInfo &PageInfoOf(DashboardPage page);
 
-// The program folder's Today folder, where pages and images are written.
-QString TodayFolder();
